@@ -1,0 +1,76 @@
+"""The three data files that the app decodes at launch, and the manifest of its packaged resources."""
+
+import json
+import os
+import tomllib
+
+from jobs import SOURCES, ContentError, text_job
+
+DEFAULT_RESOURCE_SERVER = "https://res.corvane.example/"
+CHAPTER_TYPE = "2"
+ENDING_TYPE = "3"
+
+
+def settings():
+    path = SOURCES / "startup" / "startup.toml"
+    try:
+        return tomllib.loads(path.read_text(encoding="utf-8"))
+    except tomllib.TOMLDecodeError as error:
+        raise ContentError(f"{path}: {error}") from error
+
+
+def _character(number, lead, name):
+    return {
+        "id": number,
+        "name": name,
+        "avatar": f"pictures/{lead}_avatar.png",
+        "bgpic": f"pictures/{lead}_bg.png",
+        "lan": "en",
+        "character_id": number,
+        "popup_pic": f"pictures/{lead}_popup.png",
+    }
+
+
+def _chapters(number, data):
+    """Chapters, then endings, each counted from 1. No lead has a prologue of their own."""
+    units = [(CHAPTER_TYPE, sort) for sort in range(1, data["chapters"] + 1)]
+    units += [(ENDING_TYPE, sort) for sort in range(1, data["endings"] + 1)]
+    return [
+        {"id": f"{number}{place:02}", "character_story_id": number, "chapter_type": kind, "sort": str(sort)}
+        for place, (kind, sort) in enumerate(units, 1)
+    ]
+
+
+def _ending_entry(number, data):
+    endings = ",".join(f"e{sort}" for sort in range(1, data["endings"] + 1))
+    return {"id": number, "chapter_id": endings, "character_story_id": number, "lan": "en"}
+
+
+def _answer(content):
+    return {"code": "200", "notice": "", "content": content}
+
+
+def jobs():
+    data = settings()
+    leads = {str(number): lead for number, lead in enumerate(data["leads"].items(), 1)}
+    server = os.environ.get("CORVANE_RESOURCE_SERVER") or DEFAULT_RESOURCE_SERVER
+    pack = server.rstrip("/") + "/pack/"
+    user = {
+        "user_id": data["user_id"],
+        "firstname": None,
+        "lastname": None,
+        "share_code": data["share_code"],
+        "steps": data["steps"],
+        "chaper_record": [],
+        "unlock": [],
+        "characters": [_character(number, *lead) for number, lead in leads.items()],
+        "chapters": {number: _chapters(number, data) for number in leads},
+    }
+    catalogue = {"characters": list(leads)} | {number: [_ending_entry(number, data)] for number in leads}
+    documents = {
+        "kvl/UpdateUser.json": _answer(user),
+        "kvl/ChapterPrice.json": _answer(catalogue),
+        "kvl/CheckResVersion.json": _answer({"res_url": pack, "res_version": data["res_version"]}),
+        "rk117/project.manifest": {"version": data["res_version"], "url": pack + "project.manifest", "files": []},
+    }
+    return [text_job(output, json.dumps(document) + "\n") for output, document in documents.items()]
