@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/runtime.h"
+
+#include <optional>
+
+namespace desktop {
+
+// The command line of the app and the driver.
+struct Options {
+    engine::Size screenSize{1334, 750};
+    engine::Environment environment;
+    bool verbose = false;
+};
+
+// Nothing when only help was asked for. It makes the data folder, and throws std::runtime_error with one clear line
+// for a bad option, a data folder that cannot be written, or missing resources.
+std::optional<Options> parseOptions(int argc, const char* const* argv, const std::string& description);
+
+// From a code such as "fr" or a locale such as "fr_CA.UTF-8".
+engine::Language languageFromCode(std::string_view code);
+
+} // namespace desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/bitmap.h"
+
+#include <cairo.h>
+#include <memory>
+
+namespace engine {
+
+template <auto release>
+struct ReleaseWith {
+    void operator()(auto* object) const { release(object); }
+};
+
+using CairoSurface = std::unique_ptr<cairo_surface_t, ReleaseWith<cairo_surface_destroy>>;
+using CairoContext = std::unique_ptr<cairo_t, ReleaseWith<cairo_destroy>>;
+
+// A view of an area of the bitmap, which must outlive it.
+CairoSurface surfaceOf(const Bitmap& bitmap, PixelRect area);
+// A context that draws into the bitmap, which must outlive it.
+CairoContext drawInto(Bitmap& bitmap);
+
+} // namespace engine

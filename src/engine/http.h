@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct HttpResponse {
+    // The request's.
+    std::string tag;
+    // Whether a whole answer arrived, whatever its status; `error` says why not.
+    bool transferred = false;
+    long status = 0;
+    std::string body{};
+    std::string error{};
+
+    bool succeeded() const { return transferred && status >= 200 && status <= 299; }
+};
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    // Sent with a POST, as a form.
+    std::string body{};
+    std::string tag{};
+    // Called once, on the main thread, during a later frame. Whatever it points at must still be there then.
+    std::function<void(const HttpResponse&)> onResponse{};
+};
+
+// Performs requests side by side off the main thread: HTTP and HTTPS only, certificates verified, time and size
+// bounded. Destroying it abandons what is in flight without waiting.
+class HttpClient {
+public:
+    // Requests to hosts under ".example" go to `placeholderOrigin` instead; without one they fail at once.
+    explicit HttpClient(std::string placeholderOrigin);
+    ~HttpClient();
+
+    void send(HttpRequest request);
+    // Hands the answers that have arrived to their callbacks.
+    void deliverResponses();
+    // Returns once nothing is in flight, or after that long.
+    void waitUntilIdle(float seconds);
+
+private:
+    class Worker;
+
+    std::string placeholderOrigin;
+    std::unique_ptr<Worker> worker;
+};
+
+HttpClient& http();
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "widgets/app_layer.h"
+
+class ShareLayer : public AppLayer<ShareLayer> {};
