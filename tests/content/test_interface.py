@@ -48,7 +48,8 @@ class InterfaceTest(unittest.TestCase):
         self.assertEqual({job.output: self.render(job).size for job in work}, expected)
 
     def test_a_long_caption_is_drawn_inside_its_box(self):
-        for language, text in [("fr", "Votre histoire ici"), ("jp", "物語をはじめる"), ("kr", "이야기 시작하기")]:
+        cases = [("fr", "Votre histoire ici"), ("jp", "物語をはじめる"), ("kr", "이야기 시작하기")]
+        for language, text in cases:
             with self.subTest(language):
                 words = lettering(text, language, x=100, y=50, width=200, height=60, size=36)
                 svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="500" height="100">{words}</svg>'
