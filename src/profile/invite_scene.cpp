@@ -126,12 +126,8 @@ void InviteScene::keyReleased(int keyCode) {
 }
 
 void InviteScene::isRequestGetInvit() {
-    auto& state = networkTool->GetInvitationRequest.state;
-    const Poll outcome = poll(&InviteScene::isRequestGetInvit, state == "YES");
-    if (outcome == Poll::Answered) {
-        state = "NO";
-        showNewStatus();
-    }
+    const Poll outcome = poll(&InviteScene::isRequestGetInvit, networkTool->GetInvitationRequest.takeAnswer());
+    if (outcome == Poll::Answered) showNewStatus();
     if (outcome == Poll::TimedOut) shareCodeLabel->text = "GET AGAIN";
 }
 

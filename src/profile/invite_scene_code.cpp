@@ -65,13 +65,13 @@ void InviteScene::isOkCallback() {
 }
 
 void InviteScene::isRequestInvit() {
-    auto& state = networkTool->InvitationRecordRequest.state;
-    const bool accepted = state == "YES";
-    const Poll outcome = poll(&InviteScene::isRequestInvit, accepted || state == "ERROR");
+    auto& request = networkTool->InvitationRecordRequest;
+    const bool accepted = request.answered();
+    const Poll outcome = poll(&InviteScene::isRequestInvit, accepted || request.failed());
     if (outcome == Poll::TimedOut) showMessage(NetworkFailed);
     if (outcome != Poll::Answered) return;
 
-    state = "NO";
+    request.state = RequestState::no;
     if (!accepted) {
         hideWaitLayer();
         showMessage(CodeRefused);

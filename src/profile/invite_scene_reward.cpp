@@ -15,7 +15,8 @@ constexpr int offersPerInstallation = 2;
 
 void InviteScene::popuUnlock() {
     const auto& status = networkTool->InvitationStatus;
-    const int best = std::max(NetworkTool::stringToint(status.share_num), NetworkTool::stringToint(status.share_others));
+    const int best =
+        std::max(NetworkTool::stringToint(status.share_num), NetworkTool::stringToint(status.share_others));
     const int offers = store().getInt(key::rewardOffers);
     if (best < invitationsForReward || offers >= offersPerInstallation) return;
     Unlock();
@@ -37,7 +38,7 @@ void InviteScene::closeUnlockLayerCallback() {
 // The popup's own poll consumes the answer in the same frame. This check sees it first because the scene scheduled
 // a callback before the popup did.
 void InviteScene::onClickUnLockIsOk() {
-    if (networkTool->UnlockRequest.state == "YES") scheduleOnce(1, &InviteScene::onClickUnLockIsOkForOnce);
+    if (networkTool->UnlockRequest.answered()) scheduleOnce(1, &InviteScene::onClickUnLockIsOkForOnce);
 }
 
 void InviteScene::onClickUnLockIsOkForOnce() {

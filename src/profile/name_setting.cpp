@@ -140,10 +140,10 @@ void NameSetting::openLock(float seconds) {
 }
 
 void NameSetting::requestSetUserName() {
-    auto& state = networkTool->SetUserNameRequest.state;
-    const Poll outcome = poll(&NameSetting::requestSetUserName, state == "YES");
+    auto& request = networkTool->SetUserNameRequest;
+    const Poll outcome = poll(&NameSetting::requestSetUserName, request.answered());
     if (outcome == Poll::Waiting) return;
-    state = "NO";
+    request.state = RequestState::no;
     if (outcome == Poll::TimedOut) {
         showMessage(popupKind);
         return;

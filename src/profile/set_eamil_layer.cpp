@@ -54,8 +54,6 @@ void SetEamilLayer::changeCallback() {
     store().flush();
 
     showWaitLayer();
-    // An answer that came after an earlier poll gave up must not count for this address.
-    networkTool->SetEmailRequest.state = "NO";
     networkTool->requestSetEmail(address);
     startPoll(&SetEamilLayer::requestSetEmail);
     requestBusy = true;
@@ -63,10 +61,10 @@ void SetEamilLayer::changeCallback() {
 }
 
 void SetEamilLayer::requestSetEmail() {
-    auto& state = networkTool->SetEmailRequest.state;
-    const Poll outcome = poll(&SetEamilLayer::requestSetEmail, state == "YES");
+    auto& request = networkTool->SetEmailRequest;
+    const Poll outcome = poll(&SetEamilLayer::requestSetEmail, request.answered());
     if (outcome == Poll::Waiting) return;
-    state = "NO";
+    request.state = RequestState::no;
     if (outcome == Poll::TimedOut) {
         blockWithMessage(popupKind);
         return;

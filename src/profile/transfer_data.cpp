@@ -51,7 +51,7 @@ void TransferData::getTransferDataCallback() {
 }
 
 void TransferData::setTransferDataCallback() {
-    networkTool->TransferCodeRequest.transfercode = codeField->text();
+    networkTool->TransferCodeRequest.transferCode = codeField->text();
     send(Request::TransferData);
 }
 
@@ -59,16 +59,14 @@ void TransferData::menuIsBackCallback() {
     director().replaceScene(SettingScene::createScene());
 }
 
-// An answer that came after an earlier poll gave up must not count for the new request, so its traces go first.
 void TransferData::send(Request kind) {
     requestKind = kind;
     showWaitLayer();
     if (kind == Request::TransferCode) {
-        networkTool->TransferCodeRequest.state = "NO";
         networkTool->requestTransferCode();
         startPoll(&TransferData::checkRequestTransferCode);
     } else {
-        networkTool->TransferDataRequest.state = "NO";
+        // A refusal that came after an earlier poll gave up must not count for this request.
         networkTool->TransferDataRequest.code.clear();
         networkTool->requestTransferData();
         startPoll(&TransferData::checkRequestTransferData);
@@ -77,16 +75,14 @@ void TransferData::send(Request kind) {
 
 void TransferData::checkRequestTransferCode() {
     auto& request = networkTool->TransferCodeRequest;
-    if (!awaitAnswer(&TransferData::checkRequestTransferCode, request.state == "YES")) return;
-    request.state = "NO";
-    codeLabel->text = request.transfercode;
+    if (!awaitAnswer(&TransferData::checkRequestTransferCode, request.takeAnswer())) return;
+    codeLabel->text = request.transferCode;
 }
 
 void TransferData::checkRequestTransferData() {
     auto& request = networkTool->TransferDataRequest;
     const bool refused = request.code == refusedCode;
-    if (!awaitAnswer(&TransferData::checkRequestTransferData, refused || request.state == "YES")) return;
-    request.state = "NO";
+    awaitAnswer(&TransferData::checkRequestTransferData, request.takeAnswer() || refused);
     if (!refused) return;
     codeLabel->text = "参数填写错误,请重新填写！";
     request.code = handledCode;
