@@ -1,14 +1,12 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
+#include "net/records.h"
 
 // The one numbering of a character's story, shared by the chooser, the interlude, the reader and the saved place:
 // 0 is the prologue, then come the chapters from 1, then the endings.
 
-using CharacterRecord = std::map<std::string, std::string>;
-using ChapterEntry = std::map<std::string, std::string>;
+using CharacterRecord = TextMap;
+using ChapterEntry = TextMap;
 
 enum class ChapterType { Prologue = 1, Chapter = 2, Ending = 3 };
 
@@ -34,9 +32,6 @@ struct ChapterCounts {
 ChapterCounts countChapters(const std::vector<ChapterEntry>& entries);
 // The records by chapter number. Without a prologue record the first record stands in at 0; empty for no records.
 std::vector<ChapterEntry> orderedChapterList(const std::vector<ChapterEntry>& entries);
-
-// A record's text under that key; empty when it has none.
-std::string recordText(const std::map<std::string, std::string>& record, const std::string& key);
 
 // These read the start-up data afresh. Where there is no such character, they are empty.
 CharacterRecord characterAt(int index);

@@ -2,4 +2,9 @@
 
 #include "widgets/app_layer.h"
 
-class TutorialChoiceLayer : public AppLayer<TutorialChoiceLayer> {};
+// The chooser's first-use overlay: a chapter strip of its own above a mask, and a hand that shows how to swipe it.
+// The chooser removes it at the first touch.
+class TutorialChoiceLayer : public AppLayer<TutorialChoiceLayer> {
+public:
+    bool init() override;
+};
