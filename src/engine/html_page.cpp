@@ -1,0 +1,96 @@
+#include "engine/html_page.h"
+
+#include "engine/cairo_surface.h"
+#include "engine/html_painter.h"
+#include "engine/strings.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Counts tags that need no end, such as <br>, as open too, so it is far above the depth of any real page.
+constexpr int mostOpenTags = 1000;
+// Keeps a page that claims an absurd size within what can be scrolled and drawn.
+constexpr int longestSide = 1'000'000;
+
+// How elements look until the page says otherwise.
+constexpr const char* defaultStyle = R"(
+    html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, br, blockquote, address, center, form,
+    main, header, footer, section, article, aside, nav, figure, details, summary { display: block }
+    head, title, meta, link, style, script, template, svg, [hidden] { display: none }
+    body { margin: 16px 24px; line-height: 1.4 }
+    p, ul, ol, dl, pre, blockquote, table { margin-top: 0.8em; margin-bottom: 0.8em }
+    h1, h2, h3, h4, h5, h6 { margin-top: 0.8em; margin-bottom: 0.4em }
+    h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
+    h1 { font-size: 1.8em }
+    h2 { font-size: 1.4em }
+    h3 { font-size: 1.15em }
+    small { font-size: 0.85em }
+    i, em, cite, address { font-style: italic }
+    pre, code { font-family: monospace }
+    pre { white-space: pre-wrap }
+    a, u { text-decoration: underline }
+    a { color: #1a4fb4 }
+    center { text-align: center }
+    blockquote, dd, ul, ol { padding-left: 2em }
+    ul { list-style-type: disc }
+    ol { list-style-type: decimal }
+    li { display: list-item }
+    hr { margin: 1em 0; border-top: 1px solid #bbbbbb }
+    table { display: table; border-spacing: 2px }
+    caption { display: table-caption }
+    thead, tbody, tfoot { display: table-row-group }
+    tr { display: table-row }
+    td, th { display: table-cell; padding: 4px }
+)";
+
+} // namespace
+
+// In this order, because the tree gives its fonts back to the painter when it goes.
+struct HtmlPage::Document {
+    HtmlPainter painter;
+    litehtml::context styles{};
+    litehtml::document::ptr tree{};
+};
+
+bool HtmlPage::canLayOut(std::string_view html) {
+    std::map<std::string_view, int> openByName;
+    int open = 0;
+    for (auto at = html.find('<'); at != html.npos && open <= mostOpenTags; at = html.find('<', at + 1)) {
+        const bool closes = html.substr(at).starts_with("</");
+        const std::string_view rest = html.substr(at + (closes ? 2 : 1));
+        int& count = openByName[rest.substr(0, rest.find_first_of("<>/ \t\r\n"))];
+        const int change = closes ? -std::min(count, 1) : 1;
+        count += change;
+        open += change;
+    }
+    return open <= mostOpenTags;
+}
+
+HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight)
+    : document(new Document{HtmlPainter(viewWidth, viewHeight)}) {
+    auto& [painter, styles, tree] = *document;
+    styles.load_master_stylesheet(defaultStyle);
+    tree = litehtml::document::createFromUTF8(validUtf8(html).c_str(), &painter, &styles);
+    tree->render(viewWidth);
+    pageSize = {static_cast<float>(std::clamp(tree->width(), viewWidth, longestSide)),
+                static_cast<float>(std::clamp(tree->height(), viewHeight, longestSide))};
+}
+
+HtmlPage::~HtmlPage() = default;
+
+void HtmlPage::paint(Bitmap& bitmap, Vec2 scale, float top) const {
+    const CairoContext cairo = drawInto(bitmap);
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    // Moving by whole bitmap pixels keeps the letters from shimmering while the page scrolls.
+    cairo_translate(cairo.get(), 0, -std::round(top * scale.y));
+    cairo_scale(cairo.get(), scale.x, scale.y);
+
+    const litehtml::position inView(0, static_cast<int>(top) - 1, static_cast<int>(pageSize.width),
+                                    static_cast<int>(bitmap.height / scale.y) + 3);
+    document->tree->draw(reinterpret_cast<litehtml::uint_ptr>(cairo.get()), 0, 0, &inView);
+}
+
+} // namespace engine

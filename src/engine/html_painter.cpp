@@ -1,0 +1,135 @@
+#include "engine/html_painter.h"
+
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr int largestFont = 400;
+
+// A font is a Pango layout that is set up for it, and is given one word after the other.
+PangoLayout* layoutOf(HtmlPainter::Id font, const char* text) {
+    auto* layout = reinterpret_cast<PangoLayout*>(font);
+    pango_layout_set_text(layout, text, -1);
+    return layout;
+}
+
+cairo_t* inked(HtmlPainter::Id device, litehtml::web_color color) {
+    auto* cairo = reinterpret_cast<cairo_t*>(device);
+    cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+    return cairo;
+}
+
+void fill(HtmlPainter::Id device, litehtml::web_color color, double x, double y, double width, double height) {
+    cairo_t* cairo = inked(device, color);
+    cairo_rectangle(cairo, x, y, width, height);
+    cairo_fill(cairo);
+}
+
+void decorate(PangoLayout* layout, unsigned decoration) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (decoration & litehtml::font_decoration_underline) {
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+    if (decoration & litehtml::font_decoration_linethrough) {
+        pango_attr_list_insert(attributes, pango_attr_strikethrough_new(true));
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+} // namespace
+
+HtmlPainter::HtmlPainter(int viewWidth, int viewHeight)
+    : view(0, 0, viewWidth, viewHeight), context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    // Words are measured in page pixels and drawn larger, so nothing may snap to the pixels they are measured in.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+}
+
+HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
+                                         unsigned decoration, litehtml::font_metrics* metrics) {
+    size = std::clamp(size, 1, largestFont);
+    std::string unquoted = families;
+    std::erase_if(unquoted, [](char c) { return c == '"' || c == '\''; });
+
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, unquoted.c_str());
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    pango_font_description_set_weight(description, weight > 500 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    if (style == litehtml::fontStyleItalic) pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
+    PangoLayout* layout = pango_layout_new(context.get());
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    decorate(layout, decoration);
+
+    pango_layout_get_pixel_size(layout, nullptr, &metrics->height);
+    metrics->ascent = PANGO_PIXELS(pango_layout_get_baseline(layout));
+    metrics->descent = metrics->height - metrics->ascent;
+    metrics->x_height = size / 2;
+    metrics->draw_spaces = decoration != litehtml::font_decoration_none;
+    return reinterpret_cast<Id>(layout);
+}
+
+void HtmlPainter::delete_font(Id font) {
+    g_object_unref(reinterpret_cast<PangoLayout*>(font));
+}
+
+int HtmlPainter::text_width(const char* text, Id font) {
+    int width = 0;
+    pango_layout_get_size(layoutOf(font, text), &width, nullptr);
+    return width / PANGO_SCALE + (width % PANGO_SCALE >= PANGO_SCALE / 2);
+}
+
+void HtmlPainter::draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) {
+    // The font's own baseline, which a word in a fallback face would otherwise leave.
+    const double baseline = pango_units_to_double(pango_layout_get_baseline(layoutOf(font, "")));
+    cairo_t* cairo = inked(device, color);
+    cairo_move_to(cairo, box.x, box.y + baseline);
+    pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layoutOf(font, text), 0));
+    cairo_new_path(cairo);
+}
+
+void HtmlPainter::draw_list_marker(Id device, const litehtml::list_marker& marker) {
+    cairo_t* cairo = inked(device, marker.color);
+    const double radius = marker.pos.width / 2.0;
+    cairo_arc(cairo, marker.pos.x + radius, marker.pos.y + marker.pos.height / 2.0, radius, 0, 2 * std::numbers::pi);
+    cairo_fill(cairo);
+}
+
+void HtmlPainter::draw_background(Id device, const litehtml::background_paint& background) {
+    const Box& box = background.clip_box;
+    if (background.is_root) {
+        cairo_paint(inked(device, background.color));
+    } else {
+        fill(device, background.color, box.x, box.y, box.width, box.height);
+    }
+}
+
+void HtmlPainter::draw_borders(Id device, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
+    const auto side = [device](const litehtml::border& border, double x, double y, double width, double height) {
+        if (border.width > 0 && border.style > litehtml::border_style_hidden) {
+            fill(device, border.color, x, y, width, height);
+        }
+    };
+    const double x = box.x, y = box.y;
+    side(borders.top, x, y, box.width, borders.top.width);
+    side(borders.bottom, x, y + box.height - borders.bottom.width, box.width, borders.bottom.width);
+    side(borders.left, x, y, borders.left.width, box.height);
+    side(borders.right, x + box.width - borders.right.width, y, borders.right.width, box.height);
+}
+
+void HtmlPainter::get_media_features(litehtml::media_features& media) const {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = view.width;
+    media.height = media.device_height = view.height;
+    media.color = 8;
+    media.resolution = 96;
+}
+
+} // namespace engine

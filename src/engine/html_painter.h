@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/cairo_surface.h"
+
+#include <litehtml/litehtml.h>
+#include <pango/pangocairo.h>
+
+namespace engine {
+
+// Measures and draws for litehtml: text, list markers, background colours and straight borders. The device that it
+// is handed is a Cairo context.
+class HtmlPainter final : public litehtml::document_container {
+public:
+    using Id = litehtml::uint_ptr;
+    using Box = litehtml::position;
+
+    HtmlPainter(int viewWidth, int viewHeight);
+
+    Id create_font(const char* families, int size, int weight, litehtml::font_style style, unsigned decoration,
+                   litehtml::font_metrics* metrics) override;
+    void delete_font(Id font) override;
+    int text_width(const char* text, Id font) override;
+    int pt_to_px(int points) const override { return static_cast<int>(std::int64_t{points} * 4 / 3); }
+    int get_default_font_size() const override { return 16; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+
+    void draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) override;
+    void draw_list_marker(Id device, const litehtml::list_marker& marker) override;
+    void draw_background(Id device, const litehtml::background_paint& background) override;
+    void draw_borders(Id device, const litehtml::borders& borders, const Box& box, bool isRoot) override;
+
+    void get_client_rect(Box& client) const override { client = view; }
+    void get_media_features(litehtml::media_features& media) const override;
+
+    // A page of text does without the rest.
+    void load_image(const char*, const char*, bool) override {}
+    void get_image_size(const char*, const char*, litehtml::size&) override {}
+    void import_css(std::string&, const std::string&, std::string&) override {}
+    void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
+    void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
+    void set_caption(const char*) override {}
+    void set_base_url(const char*) override {}
+    void set_cursor(const char*) override {}
+    void set_clip(const Box&, const litehtml::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+    void transform_text(std::string&, litehtml::text_transform) override {}
+    void get_language(std::string&, std::string&) const override {}
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override {
+        return nullptr;
+    }
+
+private:
+    Box view;
+    std::unique_ptr<PangoContext, ReleaseWith<g_object_unref>> context;
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/web_view.h"
+
+#include "engine/canvas.h"
+#include "engine/director.h"
+#include "engine/html_page.h"
+#include "engine/http.h"
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float secondsBetweenLoads = 1;
+// In page pixels: text of the usual size is then easy to read on a screen held sideways.
+constexpr float comfortableWidth = 760;
+
+constexpr float scrollBarWidth = 8;
+constexpr float shortestScrollBar = 40;
+constexpr Color scrollBarColor{170, 170, 170};
+
+int wholePixels(float length) {
+    return std::max(1, static_cast<int>(std::lround(length)));
+}
+
+} // namespace
+
+WebView::WebView(Size viewSize) {
+    setSize(viewSize);
+    scrollBar = add(make<Fill>(Size{}, scrollBarColor));
+    scrollBar->visible = false;
+    listenToTouches(Swallow::Yes);
+}
+
+WebView::~WebView() = default;
+
+void WebView::load(std::string pageAddress) {
+    address = std::move(pageAddress);
+    reload();
+}
+
+void WebView::reload() {
+    ++latestLoad;
+    scheduleEveryFrame(&WebView::startLoad);
+    startLoad();
+}
+
+void WebView::startLoad() {
+    if (director().frameNumber() < nextLoadFrame) return;
+    unschedule(&WebView::startLoad);
+    if (shouldLoad && !shouldLoad(address)) return;
+
+    nextLoadFrame = director().frameNumber() + director().framesIn(secondsBetweenLoads);
+    http().send({.url = address, .onResponse = [weak = weak_from_this(), load = latestLoad](const auto& response) {
+                     const auto view = std::static_pointer_cast<WebView>(weak.lock());
+                     if (view && view->isOnStage() && view->latestLoad == load) view->finishLoad(response);
+                 }});
+}
+
+void WebView::finishLoad(const HttpResponse& response) {
+    const std::string loaded = address;
+    if (response.succeeded() && HtmlPage::canLayOut(response.body)) {
+        show(response.body);
+    } else {
+        logInfo("cannot show ", loaded, ": status ", response.status, " ", response.error);
+        if (onFailed) onFailed(loaded);
+    }
+    if (onFinished) onFinished(loaded);
+}
+
+void WebView::show(const std::string& html) {
+    zoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
+    page = std::make_unique<HtmlPage>(html, wholePixels(size().width / zoom), wholePixels(size().height / zoom));
+    if (scalesPagesToFit) zoom = size().width / page->size().width;
+    rendering.reset();
+    scrollTo(0);
+}
+
+float WebView::pageHeight() const {
+    return page ? page->size().height * zoom : 0;
+}
+
+void WebView::scrollTo(float offset) {
+    const float viewHeight = size().height;
+    const float range = std::max(0.0f, pageHeight() - viewHeight);
+    offset = std::clamp(offset, 0.0f, range);
+    if (offset != scrollOffset) rendering.reset();
+    scrollOffset = offset;
+
+    scrollBar->visible = range > 0;
+    if (!scrollBar->visible) return;
+    const float length = std::max(shortestScrollBar, viewHeight * viewHeight / pageHeight());
+    scrollBar->setSize({scrollBarWidth, length});
+    scrollBar->position = {size().width - 2 * scrollBarWidth, (viewHeight - length) * (1 - offset / range)};
+}
+
+bool WebView::touchBegan(const Touch& touch) {
+    return page && isShown() && boxInWindow().contains(touch.location);
+}
+
+void WebView::touchMoved(const Touch& touch) {
+    scrollTo(scrollOffset + toLocal(touch.location).y - toLocal(touch.previous).y);
+}
+
+void WebView::draw(Canvas& canvas) const {
+    if (!page || !canvas.isOnScreen({0, 0, size().width, size().height})) return;
+    const int width = wholePixels(size().width * canvas.pixelScale().x);
+    const int height = wholePixels(size().height * canvas.pixelScale().y);
+    if (!rendering || rendering->width != width || rendering->height != height) {
+        auto bitmap = std::make_shared<Bitmap>(width, height);
+        page->paint(*bitmap, canvas.pixelScale() * zoom, scrollOffset / zoom);
+        rendering = std::move(bitmap);
+    }
+    canvas.drawSharp(rendering, size().at(0, 1));
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/bitmap.h"
+#include "engine/layer.h"
+
+#include <string>
+
+namespace engine {
+
+class HtmlPage;
+struct HttpResponse;
+
+// Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
+// that the page refers to. It is placed by its lower-left corner, and may be removed while a load is in flight.
+class WebView : public Layer {
+public:
+    explicit WebView(Size viewSize);
+    ~WebView() override;
+
+    // Loads start at least a second apart, so one that is asked for sooner waits. The latest one stands.
+    void load(std::string pageAddress);
+    void reload();
+
+    // Lays the next page out at a comfortable width and fits that to the view, instead of a unit to a page pixel.
+    bool scalesPagesToFit = false;
+
+    // Asked before every load; false drops it.
+    std::function<bool(const std::string& address)> shouldLoad;
+    // A failed load reports its failure and then its end.
+    std::function<void(const std::string& address)> onFailed;
+    std::function<void(const std::string& address)> onFinished;
+
+    // In the view's units: the height of the page, and how much of it has gone past the top edge.
+    float pageHeight() const;
+    float scrolled() const { return scrollOffset; }
+
+    void draw(Canvas& canvas) const override;
+
+private:
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+
+    void startLoad();
+    void finishLoad(const HttpResponse& response);
+    void show(const std::string& html);
+    void scrollTo(float offset);
+
+    std::string address;
+    unsigned latestLoad = 0;
+    std::uint64_t nextLoadFrame = 0;
+
+    std::unique_ptr<HtmlPage> page;
+    // The view's units to a page pixel.
+    float zoom = 1;
+    float scrollOffset = 0;
+    Fill* scrollBar = nullptr;
+    // What is in view, at the screen's resolution; null until it is next drawn.
+    mutable std::shared_ptr<const Bitmap> rendering;
+};
+
+} // namespace engine
