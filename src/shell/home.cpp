@@ -1,6 +1,7 @@
 #include "shell/home.h"
 
 #include "app/store_keys.h"
+#include "app/visits.h"
 #include "navigation/choose_story.h"
 #include "navigation/rate_us_layer.h"
 #include "net/network_tool.h"
@@ -8,6 +9,8 @@
 #include "shell/tarn_web_view_layer.h"
 #include "shell/tutorial_home_layer.h"
 #include "widgets/loading.h"
+
+#include <utility>
 
 namespace {
 
@@ -66,7 +69,7 @@ void Home::greetNewcomer() {
         addMenu(*tutorial, {button(languageArt("skip_btn.png"), at(0.88f, 0.9f), &Home::skepTutorialCallbakc)}, 3);
         resumeButton->pressedFace = std::exchange(resumeButton->face, make<Sprite>(startReading));
     }
-    store().increment(key::homeVisits);
+    countVisit(key::homeVisits);
 
     if (store().getInt(key::readerVisits) == 0) {
         resumeButton->face = make<Sprite>(startReading);
@@ -142,6 +145,6 @@ void Home::skepTutorialCallbakc() {
     networkTool->setSteps(TutorialStep::skipped);
     removeChild(tagTutorialLayer);
     subTouchSign = false;
-    store().increment(key::readerVisits);
+    countVisit(key::readerVisits);
     store().flush();
 }

@@ -7,6 +7,8 @@
 #include "resources/play_backguroun_music.h"
 #include "shell/home.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* unknownUserId = "0";
@@ -83,7 +85,8 @@ void StartupScene::requestUpdataUser() {
         &networkTool->UpdateUserRequest, &networkTool->ChapterPriceRequest, &networkTool->CheckResVersionRequest};
     if (!std::ranges::all_of(startupData, &PolledState::answered)) return;
 
-    for (PolledState* request : startupData) request->state = RequestState::no;
+    for (PolledState* request : startupData)
+        request->state = RequestState::no;
     if (requestBusy) hideWaitLayer();
     requestBusy = false;
     popupOpen = false;

@@ -3,6 +3,8 @@
 #include "app/settings.h"
 #include "platform/android_equipment_tool.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float timeoutSeconds = 30;
@@ -57,9 +59,8 @@ void TarnWebViewLayer::pageFailed(const std::string& address) {
 void TarnWebViewLayer::tanchuan() {
     if (pageLoaded) return;
     logInfo("timed out waiting for the privacy page");
-    androidEquipmentTool->showMessageOfWebView("Network Error",
-                                               "Sorry,we are unable to connect server at this time. "
-                                               "Please check your internet connection and try again.");
+    androidEquipmentTool->showMessageOfWebView("Network Error", "Sorry,we are unable to connect server at this time. "
+                                                                "Please check your internet connection and try again.");
     webView->visible = false;
     loadingSprite->visible = false;
 }

@@ -1,6 +1,7 @@
 #include "shell/tutorial_home_layer.h"
 
 #include "app/store_keys.h"
+#include "app/visits.h"
 #include "navigation/choose_story.h"
 #include "net/network_tool.h"
 
@@ -23,7 +24,7 @@ void TutorialHomeLayer::StartGameCallback() {
     director().replaceScene(ChooseStory::createScene());
     store().setBool(key::lastReadIsPrologue, false);
     G_isResumeGame = true;
-    store().increment(key::readerVisits);
+    countVisit(key::readerVisits);
 }
 
 void TutorialHomeLayer::requestUpdata_HeadPic() {
