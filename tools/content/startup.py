@@ -2,9 +2,9 @@
 
 import json
 import os
-import tomllib
 
-from jobs import SOURCES, ContentError, text_job
+from jobs import SOURCES, text_job
+from source_text import read_table
 
 DEFAULT_RESOURCE_SERVER = "https://res.corvane.example/"
 CHAPTER_TYPE = "2"
@@ -12,11 +12,7 @@ ENDING_TYPE = "3"
 
 
 def settings():
-    path = SOURCES / "startup" / "startup.toml"
-    try:
-        return tomllib.loads(path.read_text(encoding="utf-8"))
-    except tomllib.TOMLDecodeError as error:
-        raise ContentError(f"{path}: {error}") from error
+    return read_table(SOURCES / "startup" / "startup.toml")
 
 
 def _character(number, lead, name):
