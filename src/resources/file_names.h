@@ -4,6 +4,3 @@
 
 // The text after the last "/". The first character is never taken for one, so "/a.png" is its own file name.
 std::string fileNameOf(const std::string& path);
-
-// Whether a name that came from data, put behind a folder, names something inside that folder.
-bool staysInFolder(const std::string& name);
