@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the sources in content/ into the app's packaged resources."""
+"""Turns the sources in content/ into the app's packaged resources, or into what the local server hands out."""
 
 import argparse
 import importlib
@@ -16,6 +16,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=Path, help="where the resources go")
     parser.add_argument("--only", nargs="+", choices=KINDS, default=KINDS, help="make these kinds and nothing else")
+    parser.add_argument(
+        "--server", dest="only", action="store_const", const=["served"], help="make the local server's files instead"
+    )
     options = parser.parse_args()
     try:
         work = [job for kind in options.only for job in importlib.import_module(kind).jobs()]

@@ -46,11 +46,14 @@ def _answer(content):
     return {"code": "200", "notice": "", "content": content}
 
 
-def jobs():
+def resource_server():
+    return (os.environ.get("CORVANE_RESOURCE_SERVER") or DEFAULT_RESOURCE_SERVER).rstrip("/") + "/"
+
+
+def contents():
+    """Kind of request -> the content of the answer that is packaged for it."""
     data = settings()
     leads = {str(number): lead for number, lead in enumerate(data["leads"].items(), 1)}
-    server = os.environ.get("CORVANE_RESOURCE_SERVER") or DEFAULT_RESOURCE_SERVER
-    pack = server.rstrip("/") + "/pack/"
     user = {
         "user_id": data["user_id"],
         "firstname": None,
@@ -63,10 +66,14 @@ def jobs():
         "chapters": {number: _chapters(number, data) for number in leads},
     }
     catalogue = {"characters": list(leads)} | {number: [_ending_entry(number, data)] for number in leads}
-    documents = {
-        "kvl/UpdateUser.json": _answer(user),
-        "kvl/ChapterPrice.json": _answer(catalogue),
-        "kvl/CheckResVersion.json": _answer({"res_url": pack, "res_version": data["res_version"]}),
-        "rk117/project.manifest": {"version": data["res_version"], "url": pack + "project.manifest", "files": []},
-    }
+    pack = {"res_url": resource_server() + "pack/", "res_version": data["res_version"]}
+    return {"UpdateUser": user, "ChapterPrice": catalogue, "CheckResVersion": pack}
+
+
+def jobs():
+    answers = contents()
+    documents = {f"kvl/{kind}.json": _answer(content) for kind, content in answers.items()}
+    pack = answers["CheckResVersion"]
+    manifest = {"version": pack["res_version"], "url": pack["res_url"] + "project.manifest", "files": []}
+    documents["rk117/project.manifest"] = manifest
     return [text_job(output, json.dumps(document) + "\n") for output, document in documents.items()]
