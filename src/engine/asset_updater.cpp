@@ -1,6 +1,7 @@
 #include "engine/asset_updater.h"
 
 #include "engine/files.h"
+#include "engine/paths.h"
 #include "engine/strings.h"
 
 #include <rapidjson/document.h>
@@ -30,7 +31,8 @@ bool hasDigest(const std::string& bytes, const std::string& expected) {
 
 std::string encodePath(const std::filesystem::path& path) {
     std::string address;
-    for (const auto& name : path) address += (address.empty() ? "" : "/") + encodeForAddress(name.native());
+    for (const auto& name : path)
+        address += (address.empty() ? "" : "/") + encodeForAddress(name.native());
     return address;
 }
 
@@ -86,7 +88,8 @@ void AssetUpdater::onManifest(const HttpResponse& response, const std::string& l
 
     manifestText = response.body;
     assets = manifest->assets;
-    for (const auto& [path, digest] : assets) waiting.push_back(path);
+    for (const auto& [path, digest] : assets)
+        waiting.push_back(path);
     listener({NewVersion});
     fetchWaitingAssets();
 }
@@ -142,7 +145,8 @@ bool AssetUpdater::moveIntoStorage() {
 
     // Nothing is left to move, so another round has to start from the beginning.
     failed.clear();
-    for (const auto& [path, digest] : assets) failed.push_back(path);
+    for (const auto& [path, digest] : assets)
+        failed.push_back(path);
     return false;
 }
 

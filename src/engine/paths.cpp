@@ -1,6 +1,7 @@
-#include "engine/files.h"
+#include "engine/paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "net/network_tool.h"
 #include "resources/global_language.h"
 

@@ -12,6 +12,7 @@
 #include "resources/res_manager.h"
 
 #include <fstream>
+#include <iomanip>
 
 using engine::logInfo;
 using engine::logWarning;
@@ -89,12 +90,13 @@ void ResManager::onLoadEnd(bool packIsWhole) {
     updating = false;
 }
 
-// Goes on after a file that cannot be copied; true when there was none.
+// Goes on after a folder that cannot be listed or a file that cannot be copied; true when there was none.
 bool ResManager::installPack() {
     set_FolderVct();
-    for (const std::string& folder : folderVct) OpenFolder(folder);
-
     bool complete = true;
+    for (const std::string& folder : folderVct) {
+        if (!OpenFolder(folder)) complete = false;
+    }
     for (const std::string& file : fileVct) {
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored))) continue;
@@ -110,28 +112,32 @@ bool ResManager::installPack() {
 
 void ResManager::set_FolderVct() {
     const std::string root = updateArea() + "/res/";
-    for (const char* kind : packCommonFolders) folderVct.push_back(root + "common/" + kind);
+    for (const char* kind : packCommonFolders)
+        folderVct.push_back(root + "common/" + kind);
 
     std::vector<std::string> names = characterFolders();
     names.insert(names.begin(), {"ui", "news", "prologue"});
     for (const char* language : packLanguages) {
-        for (const std::string& name : names) folderVct.push_back(root + "language/" + language + "/" + name);
+        for (const std::string& name : names)
+            folderVct.push_back(root + "language/" + language + "/" + name);
     }
 }
 
-void ResManager::OpenFolder(const std::string& folder) {
+// False when files may have been missed. Most packs lack most of the folders, which is no failure.
+bool ResManager::OpenFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     if (error) {
         logInfo("打开目录", folder, "失败");
         if (std::ifstream(folder).is_open()) logInfo("文件存在");
-        return;
+        return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
     }
     for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename();
         logInfo(name);
         fileVct.push_back(folder + "/" + getFiles(name));
     }
+    return !error;
 }
 
 // Names without an extension are listed as they are, too: installing passes over whatever is not a regular file.

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "resources/file_names.h"
 #include "resources/res_manager.h"
 
@@ -44,9 +45,9 @@ bool wasTransferred(const HttpResponse& response) {
 } // namespace
 
 void ResManager::DownloadHeadPic(const std::string& base, const std::string& path) {
+    headPicPath = path;
     const auto name = pictureName(path);
     if (!name) return finishHeadPic(placeholderPicture);
-    headPicPath = path;
     if (engine::files().exists(headPicFile(*name))) {
         logInfo("文件存在");
         return finishHeadPic(*name);
@@ -81,9 +82,9 @@ void ResManager::finishHeadPic(const std::string& name) {
 }
 
 void ResManager::DownloadNewsRes(const std::string& base, const std::string& path) {
+    newsPicPath = path;
     const auto name = pictureName(path);
     if (!name) return setDownloadNewsState(RequestState::yes);
-    newsPicPath = path;
     if (engine::files().exists(newsPicFile(*name))) {
         logInfo(*name, "文件存在,取消请求");
         return setDownloadNewsState(RequestState::yes);
