@@ -17,6 +17,9 @@ struct Options {
 // for a bad option, a data folder that cannot be written, or missing resources.
 std::optional<Options> parseOptions(int argc, const char* const* argv, const std::string& description);
 
+// The whole of a main(): runs `body` with the options, and turns a failure into one line and a non-zero exit code.
+int runProgram(int argc, const char* const* argv, const std::string& description, void (*body)(const Options&));
+
 // From a code such as "fr" or a locale such as "fr_CA.UTF-8".
 engine::Language languageFromCode(std::string_view code);
 

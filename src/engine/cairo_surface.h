@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/bitmap.h"
+#include "engine/release_with.h"
 
 #include <cairo.h>
 #include <memory>
 
 namespace engine {
-
-template <auto release>
-struct ReleaseWith {
-    void operator()(auto* object) const { release(object); }
-};
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, ReleaseWith<cairo_surface_destroy>>;
 using CairoContext = std::unique_ptr<cairo_t, ReleaseWith<cairo_destroy>>;

@@ -26,8 +26,10 @@ public:
 
 private:
     void paint(const Node& node, const Placement& parent, const Polygon& parentClip);
-    PixelRect toPixels(Rect box) const;
+    PixelRect toPixels(Rect onScreen) const;
+    Rect fromPixels(PixelRect pixels) const;
     void addItem(std::shared_ptr<const Bitmap> bitmap, PixelRect source, PixelRect target);
+    void addInBands(const DrawItem& item);
 
     Size screen;
     Vec2 designScale;

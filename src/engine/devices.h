@@ -17,7 +17,7 @@ struct DrawItem {
     std::shared_ptr<const Bitmap> bitmap;
     PixelRect source;
     PixelRect target;
-    // Nothing is drawn outside this.
+    // All that the item may touch; nothing is drawn outside it.
     PixelRect clip;
     float rotation = 0;
     Color color;

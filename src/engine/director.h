@@ -46,7 +46,9 @@ public:
 
     // Takes effect at the end of the frame, or after a running transition; of several calls the last one stands.
     // From the call until the new scene is wholly there, no input arrives.
-    void replaceScene(Handle<Scene> next, Transition transition = {});
+    void replaceScene(Handle<Scene> next, Transition how = {});
+    // For tools, between frames: cuts to the scene now, dropping any change that is under way.
+    void showAtOnce(Handle<Scene> next);
     // Takes the running scene off stage at once, which stops its callbacks and actions. Twice does no harm.
     void exitRunningScene();
     // During a transition, the incoming one.
@@ -67,6 +69,7 @@ public:
     // Makes the next draw a whole one, for a screen that lost its contents.
     void invalidate() { drawn.reset(); }
 
+    bool sceneTakesInput() const { return scene && inputRoot() == scene.get(); }
     // In design coordinates.
     void touchDown(Vec2 location);
     void touchMove(Vec2 location);

@@ -69,6 +69,7 @@ using Polygon = std::vector<Vec2>;
 
 Polygon outline(Rect rect);
 Polygon intersection(const Polygon& a, const Polygon& b);
+float area(const Polygon& polygon);
 Rect bounds(const Polygon& polygon);
 
 // Maps one space into another: a scaling, then a shift.
@@ -77,7 +78,10 @@ struct Placement {
     Vec2 scale{1, 1};
 
     Vec2 apply(Vec2 point) const { return origin + point * scale; }
-    Rect apply(Size size) const { return Rect::between(origin, apply(size.at(1, 1))); }
+    Rect apply(Rect rect) const {
+        const Vec2 corner = apply(Vec2{rect.x, rect.y});
+        return {corner.x, corner.y, rect.width * scale.x, rect.height * scale.y};
+    }
     Polygon apply(Polygon polygon) const;
     Placement apply(const Placement& inner) const { return {apply(inner.origin), scale * inner.scale}; }
     Vec2 undo(Vec2 point) const { return {(point.x - origin.x) / scale.x, (point.y - origin.y) / scale.y}; }

@@ -41,16 +41,7 @@ void decorate(PangoLayout* layout, unsigned decoration) {
 } // namespace
 
 HtmlPainter::HtmlPainter(int viewWidth, int viewHeight)
-    : view(0, 0, viewWidth, viewHeight), context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
-    // Words are measured in page pixels and drawn larger, so nothing may snap to the pixels they are measured in.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context.get(), options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context.get(), false);
-}
+    : view(0, 0, viewWidth, viewHeight), context(makeScalableContext()) {}
 
 HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                          unsigned decoration, litehtml::font_metrics* metrics) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/cairo_surface.h"
+#include "engine/fonts.h"
 
 #include <litehtml/litehtml.h>
-#include <pango/pangocairo.h>
 
 namespace engine {
 
@@ -52,7 +51,7 @@ public:
 
 private:
     Box view;
-    std::unique_ptr<PangoContext, ReleaseWith<g_object_unref>> context;
+    PangoHandle<PangoContext> context;
 };
 
 } // namespace engine

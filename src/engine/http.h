@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,13 @@ struct HttpRequest {
     std::function<void(const HttpResponse&)> onResponse{};
 };
 
+struct HttpExchange {
+    HttpRequest request;
+    HttpResponse response;
+};
+
+class HttpWorker;
+
 // Performs requests side by side off the main thread: HTTP and HTTPS only, certificates verified, time and size
 // bounded. Destroying it abandons what is in flight without waiting.
 class HttpClient {
@@ -45,10 +53,10 @@ public:
     void waitUntilIdle(float seconds);
 
 private:
-    class Worker;
-
     std::string placeholderOrigin;
-    std::unique_ptr<Worker> worker;
+    // Failed before they were sent.
+    std::vector<HttpExchange> unsent;
+    std::unique_ptr<HttpWorker> worker;
 };
 
 HttpClient& http();

@@ -18,8 +18,11 @@ private:
     struct Claim {
         std::weak_ptr<Node> node;
         std::shared_ptr<TouchListener> listener;
+
+        bool isOnStage() const { return !node.expired() && node.lock()->isOnStage(); }
     };
 
+    static std::vector<Node*> frontToBack(Node& root);
     void tell(const std::vector<Claim>& listeners, std::function<void(const Touch&)> TouchListener::*handler);
 
     Touch touch;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -71,13 +72,16 @@ public:
     // The content size, before scaling.
     virtual Size size() const { return contentSize; }
     void setSize(Size size) { contentSize = size; }
+    Rect contentBox() const { return {0, 0, size().width, size().height}; }
 
     Placement placementInParent() const;
     Placement placementInWindow() const;
     Vec2 toLocal(Vec2 windowPoint) const { return placementInWindow().undo(windowPoint); }
-    Rect boxInWindow() const { return placementInWindow().apply(size()); }
+    Rect boxInWindow() const { return placementInWindow().apply(contentBox()); }
     // Whether this node and all above it are visible.
     bool isShown() const;
+    // Whether it is shown, with that point of the window in its box.
+    bool isUnder(Vec2 location) const { return isShown() && boxInWindow().contains(location); }
 
     // Children draw after their parent, by z, then in the order added. Returns the child, for a field to point at.
     template <class T>

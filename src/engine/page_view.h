@@ -22,9 +22,12 @@ private:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    int lastPage() const { return static_cast<int>(pages->children().size()) - 1; }
+    float offsetOf(int index) const { return static_cast<float>(index) * size().width; }
 
-    Node* pages = nullptr;
+    Node* pages;
     int page = 0;
+    bool swiping = false;
 };
 
 } // namespace engine

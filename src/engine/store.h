@@ -17,6 +17,9 @@ class Store {
 public:
     using Value = std::variant<bool, int, std::string>;
 
+    // In the writable folder.
+    static constexpr const char* fileName = "store.db";
+
     // A damaged file is set aside and the store starts empty.
     explicit Store(std::filesystem::path file);
     ~Store();
@@ -35,12 +38,13 @@ public:
 
 private:
     struct Close {
-        void operator()(sqlite3* database) const;
+        void operator()(sqlite3* connection) const;
     };
 
     void set(const std::string& key, Value value);
+    void open();
     int load();
-    void setAside();
+    bool setAside();
     bool writeChanges();
 
     std::filesystem::path file;

@@ -92,11 +92,15 @@ public:
     void type(std::string_view text);
     // Shows what an input method is still composing; typing replaces it.
     void compose(std::string text);
+    bool isComposing() const;
     void backspace();
+    // Ends the editing, unless it confirms a composition.
     void pressReturn();
 
 private:
     friend class TextInput;
+    TextInput* listeningTarget() const;
+
     std::weak_ptr<TextInput> focus;
 };
 

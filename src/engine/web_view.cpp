@@ -96,7 +96,7 @@ void WebView::scrollTo(float offset) {
 }
 
 bool WebView::touchBegan(const Touch& touch) {
-    return page && isShown() && boxInWindow().contains(touch.location);
+    return page && isUnder(touch.location);
 }
 
 void WebView::touchMoved(const Touch& touch) {
@@ -104,7 +104,7 @@ void WebView::touchMoved(const Touch& touch) {
 }
 
 void WebView::draw(Canvas& canvas) const {
-    if (!page || !canvas.isOnScreen({0, 0, size().width, size().height})) return;
+    if (!page || !canvas.isOnScreen(contentBox())) return;
     const int width = wholePixels(size().width * canvas.pixelScale().x);
     const int height = wholePixels(size().height * canvas.pixelScale().y);
     if (!rendering || rendering->width != width || rendering->height != height) {

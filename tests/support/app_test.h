@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/session.h"
+#include "support/build_folder.h"
 #include "support/temp_folder.h"
 #include "widgets/layout.h"
 

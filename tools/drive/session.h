@@ -2,6 +2,7 @@
 
 #include "desktop/offscreen.h"
 #include "desktop/options.h"
+#include "drive/recording_speaker.h"
 #include "engine/node.h"
 
 namespace drive {
@@ -16,15 +17,6 @@ struct Sight {
     // What clipping and the window's edges leave of the box.
     engine::Rect seen;
     bool isEnabledButton = false;
-};
-
-struct Event {
-    enum class Kind { Play, StopAll, Missing, HostCall, Exit };
-    Kind kind;
-    // The path, or the host method.
-    std::string name{};
-    std::vector<std::string> arguments{};
-    bool loops = false;
 };
 
 // One run of the real app on the real engine, without a window, a sound card or a wall clock. Input goes to
@@ -42,6 +34,7 @@ public:
     void enterForeground() { runtime.enterForeground(); }
     // Shows a scene or popup class of the app alone; false when there is no such class.
     bool open(const std::string& className);
+    static std::vector<std::string> classNames();
 
     // The running scene's layer and its class; during a transition, the incoming one.
     engine::Node* layer() const;
@@ -49,13 +42,14 @@ public:
     // In drawing order.
     std::vector<Sight> look() const;
     bool saveScreenshot(const std::filesystem::path& file);
+    bool isSoundPaused() const { return speaker.paused; }
     // What has happened since the last call.
     std::vector<Event> takeEvents();
 
 private:
     std::vector<Event> events;
     desktop::Offscreen screen;
-    std::unique_ptr<engine::Speaker> speaker;
+    RecordingSpeaker speaker{events};
     engine::Runtime runtime;
 };
 

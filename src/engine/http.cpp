@@ -1,0 +1,58 @@
+#include "engine/http.h"
+
+#include "engine/http_worker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// The path and query of an address whose host is a placeholder; nothing for any other address.
+std::optional<std::string> afterPlaceholderHost(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return std::nullopt;
+    const std::size_t start = scheme + 3, end = std::min(url.find_first_of("/?#", start), url.size());
+    std::string host = url.substr(start, std::min(end, url.find(':', start)) - start);
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (!host.ends_with(".example")) return std::nullopt;
+    return url.substr(end);
+}
+
+} // namespace
+
+HttpClient::HttpClient(std::string origin) : placeholderOrigin(std::move(origin)) {
+    if (placeholderOrigin.ends_with('/')) placeholderOrigin.pop_back();
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request) {
+    if (const auto rest = afterPlaceholderHost(request.url)) {
+        if (placeholderOrigin.empty()) {
+            HttpResponse failure{.tag = request.tag, .error = "no server stands in for a placeholder address"};
+            unsent.push_back({std::move(request), std::move(failure)});
+            return;
+        }
+        request.url = placeholderOrigin + *rest;
+    }
+    // Started on demand: reading a story needs neither the thread nor the TLS library's set-up.
+    if (!worker) worker = std::make_unique<HttpWorker>();
+    worker->start(std::move(request));
+}
+
+void HttpClient::deliverResponses() {
+    std::vector<HttpExchange> ended = std::exchange(unsent, {});
+    if (worker) std::ranges::move(worker->takeEnded(), std::back_inserter(ended));
+    for (const auto& [request, response] : ended) {
+        if (request.onResponse) request.onResponse(response);
+    }
+}
+
+void HttpClient::waitUntilIdle(float seconds) {
+    if (worker) worker->waitUntilIdle(seconds);
+}
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/http_worker.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr long connectSeconds = 30;
+constexpr long transferSeconds = 60;
+constexpr long mostRedirects = 5;
+constexpr long mostConnectionsPerHost = 6;
+constexpr std::size_t largestBody = 64 << 20;
+constexpr int longestSleepMilliseconds = 60'000;
+
+// Taking fewer bytes than were offered fails the transfer.
+std::size_t appendToBody(char* bytes, std::size_t /*always one*/, std::size_t count, void* target) {
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > largestBody) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+CURL* makeHandle(HttpExchange& exchange) {
+    const HttpRequest& request = exchange.request;
+    CURL* handle = curl_easy_init();
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, transferSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Or else quitting would wait for a name lookup.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    if (request.url.starts_with("http://127.0.0.1") || request.url.starts_with("http://localhost")) {
+        curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    }
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange.response.body);
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    }
+    return handle;
+}
+
+} // namespace
+
+HttpWorker::HttpWorker() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, mostConnectionsPerHost);
+    thread = std::thread(&HttpWorker::run, this);
+}
+
+HttpWorker::~HttpWorker() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    curl_multi_wakeup(multi);
+    thread.join();
+    for (const Transfer& transfer : running) {
+        curl_multi_remove_handle(multi, transfer.handle);
+        curl_easy_cleanup(transfer.handle);
+    }
+    curl_multi_cleanup(multi);
+}
+
+void HttpWorker::start(HttpRequest request) {
+    HttpResponse response{.tag = request.tag};
+    const std::lock_guard lock(mutex);
+    waiting.push_back({{std::move(request), std::move(response)}});
+    curl_multi_wakeup(multi);
+}
+
+std::vector<HttpExchange> HttpWorker::takeEnded() {
+    const std::lock_guard lock(mutex);
+    std::vector<HttpExchange> exchanges;
+    for (Transfer& transfer : std::exchange(ended, {}))
+        exchanges.push_back(std::move(transfer.exchange));
+    return exchanges;
+}
+
+void HttpWorker::waitUntilIdle(float seconds) {
+    std::unique_lock lock(mutex);
+    transferEnded.wait_for(lock, std::chrono::duration<double>(seconds),
+                           [this] { return waiting.empty() && running.empty(); });
+}
+
+void HttpWorker::run() {
+    while (startWaitingTransfers()) {
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        collectEndedTransfers();
+        curl_multi_poll(multi, nullptr, 0, longestSleepMilliseconds, nullptr);
+    }
+}
+
+// False once the worker is to stop.
+bool HttpWorker::startWaitingTransfers() {
+    const std::lock_guard lock(mutex);
+    if (stopping) return false;
+    for (Transfer& transfer : waiting) {
+        transfer.handle = makeHandle(transfer.exchange);
+        curl_multi_add_handle(multi, transfer.handle);
+    }
+    running.splice(running.end(), waiting);
+    return true;
+}
+
+void HttpWorker::collectEndedTransfers() {
+    const std::lock_guard lock(mutex);
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        const auto transfer = std::ranges::find(running, message->easy_handle, &Transfer::handle);
+        HttpResponse& response = transfer->exchange.response;
+        response.transferred = message->data.result == CURLE_OK;
+        if (!response.transferred) response.error = curl_easy_strerror(message->data.result);
+        curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &response.status);
+        curl_multi_remove_handle(multi, transfer->handle);
+        curl_easy_cleanup(transfer->handle);
+        ended.splice(ended.end(), running, transfer);
+    }
+    transferEnded.notify_all();
+}
+
+} // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/store.h"
+
+#include "engine/log.h"
+#include "engine/release_with.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_finalize>>;
+
+// For another copy of the app that is flushing the same store.
+constexpr int lockWaitMilliseconds = 1000;
+
+// What the `kind` column holds.
+enum Kind { boolKind, intKind, textKind };
+
+constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                              "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind, value) WITHOUT ROWID";
+
+// Null when the text does not fit the database; stepping that fails in turn.
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+int execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+std::string textAt(const Statement& row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
+}
+
+Store::Value valueOf(const Statement& row) {
+    switch (sqlite3_column_int(row.get(), 1)) {
+    case boolKind: return sqlite3_column_int(row.get(), 2) != 0;
+    case intKind: return sqlite3_column_int(row.get(), 2);
+    default: return textAt(row, 2);
+    }
+}
+
+bool write(sqlite3* database, const std::string& key, const Store::Value& value) {
+    const Statement row = prepare(database, "REPLACE INTO entries (key, kind, value) VALUES (?, ?, ?)");
+    sqlite3_bind_text64(row.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_int(row.get(), 2, textKind);
+        sqlite3_bind_text64(row.get(), 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    } else {
+        const auto* flag = std::get_if<bool>(&value);
+        sqlite3_bind_int(row.get(), 2, flag ? boolKind : intKind);
+        sqlite3_bind_int(row.get(), 3, flag ? *flag : std::get<int>(value));
+    }
+    return sqlite3_step(row.get()) == SQLITE_DONE;
+}
+
+template <class T>
+T read(const std::map<std::string, Store::Value>& entries, const std::string& key, const T& fallback) {
+    const auto entry = entries.find(key);
+    const T* value = entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+} // namespace
+
+void Store::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+Store::Store(std::filesystem::path storeFile) : file(std::move(storeFile)) {
+    open();
+}
+
+Store::~Store() = default;
+
+void Store::open() {
+    int result = load();
+    if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) && setAside()) result = load();
+    if (result == SQLITE_OK) return;
+    logWarning("cannot open the store ", file.string(), ": ", sqlite3_errstr(result));
+    database.reset();
+}
+
+int Store::load() {
+    sqlite3* connection = nullptr;
+    int result = sqlite3_open(file.c_str(), &connection);
+    database.reset(connection);
+    if (result != SQLITE_OK) return result;
+    sqlite3_busy_timeout(connection, lockWaitMilliseconds);
+    // Until the file is known to be sound, closing must not fold the journal into it.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (result = execute(connection, setUp); result != SQLITE_OK) return result;
+
+    const Statement check = prepare(connection, "PRAGMA quick_check(1)");
+    const Statement rows = prepare(connection, "SELECT key, kind, value FROM entries");
+    if (!rows) return sqlite3_errcode(connection);
+    if (result = sqlite3_step(check.get()); result != SQLITE_ROW) return result;
+    if (textAt(check, 0) != "ok") return SQLITE_CORRUPT;
+
+    // What was set while the file could not be opened is newer than what it holds.
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+        entries.try_emplace(textAt(rows, 0), valueOf(rows));
+    if (result != SQLITE_DONE) return result;
+    return sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool Store::setAside() {
+    database.reset();
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = file.string() + ".damaged-" + std::to_string(number);
+
+    std::filesystem::rename(file, aside, error);
+    if (error) return false;
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(file.string() + companion, aside + companion, error);
+    logWarning("the store was damaged, and is set aside as ", aside);
+    return true;
+}
+
+bool Store::getBool(const std::string& key, bool fallback) const {
+    return read(entries, key, fallback);
+}
+
+int Store::getInt(const std::string& key, int fallback) const {
+    return read(entries, key, fallback);
+}
+
+std::string Store::getString(const std::string& key, const std::string& fallback) const {
+    return read(entries, key, fallback);
+}
+
+void Store::set(const std::string& key, Value value) {
+    const auto entry = entries.find(key);
+    if (entry != entries.end() && entry->second == value) return;
+    entries[key] = std::move(value);
+    changed.insert(key);
+}
+
+void Store::flush() {
+    if (changed.empty()) return;
+    if (!database) open();
+    if (!database) return;
+    if (writeChanges()) return changed.clear();
+    logWarning("cannot write the store ", file.string(), ": ", sqlite3_errmsg(database.get()));
+    execute(database.get(), "ROLLBACK");
+}
+
+bool Store::writeChanges() {
+    if (execute(database.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    for (const std::string& key : changed) {
+        if (!write(database.get(), key, entries.at(key))) return false;
+    }
+    return execute(database.get(), "COMMIT") == SQLITE_OK;
+}
+
+} // namespace engine
