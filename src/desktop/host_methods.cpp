@@ -80,10 +80,11 @@ void defineQuery(const char* className, const char* name, int texts, engine::Hos
 }
 
 void defineCommand(const char* className, const char* name, int texts, std::function<void(const Arguments&)> body) {
-    engine::host().define({className, name, signature(texts, "V")}, [body = std::move(body)](const Arguments& arguments) {
-        body(arguments);
-        return "";
-    });
+    engine::host().define({className, name, signature(texts, "V")},
+                          [body = std::move(body)](const Arguments& arguments) {
+                              body(arguments);
+                              return "";
+                          });
 }
 
 } // namespace
@@ -102,8 +103,9 @@ void defineHostMethods(const HostEffects& effects) {
     defineQuery(application, "getEquipmentDevice_On", 0, [](const Arguments&) { return deviceNumber(); });
     defineQuery(application, "getEquipmentOS", 0, [](const Arguments&) { return systemVersion(); });
     defineQuery(application, "md5", 1, [](const Arguments& texts) { return md5(texts[0]); });
-    defineCommand(application, "sendEmail", 3,
-                  [effects](const Arguments& texts) { effects.openAddress(mailAddress(texts[0], texts[1], texts[2])); });
+    defineCommand(application, "sendEmail", 3, [effects](const Arguments& texts) {
+        effects.openAddress(mailAddress(texts[0], texts[1], texts[2]));
+    });
     defineCommand(application, "SystemPopu", 1, [effects](const Arguments& texts) { effects.showAlert("", texts[0]); });
     defineCommand(application, "SystemPopuAndTitle", 2, titledAlert);
 

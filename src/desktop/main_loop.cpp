@@ -34,7 +34,8 @@ public:
     }
 
     void run() {
-        const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(director().frameInterval()));
+        const auto step =
+            std::chrono::round<Clock::duration>(std::chrono::duration<double>(director().frameInterval()));
         for (auto due = Clock::now(); running; std::this_thread::sleep_until(due)) {
             if (!director().isAnimating()) SDL_WaitEvent(nullptr);
             handleEvents();

@@ -16,7 +16,8 @@ struct Offscreen::Surface {
 };
 
 Offscreen::Offscreen(engine::Size size)
-    : screenSize(size), surface(std::make_unique<Surface>(static_cast<int>(size.width), static_cast<int>(size.height))) {}
+    : screenSize(size),
+      surface(std::make_unique<Surface>(static_cast<int>(size.width), static_cast<int>(size.height))) {}
 
 Offscreen::~Offscreen() = default;
 

@@ -84,7 +84,8 @@ bool Renderer::hides(const DrawItem& item, PixelRect area) {
 
 void Renderer::draw(const engine::DrawList& list, PixelRect area) {
     keepOnlyTexturesOf(list);
-    auto first = std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, area); }).base();
+    auto first =
+        std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) { return hides(item, area); }).base();
     if (first == list.begin())
         drawItem({.bitmap = nullptr, .source = {}, .target = area, .clip = area, .color = engine::black}, area);
     else

@@ -51,8 +51,8 @@ engine::PixelRect Window::area() const {
 
 void Window::open(const std::string& title, const engine::SurfaceFormat& format) {
     requestFormat(format);
-    window.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area().width, area().height, 0));
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area().width,
+                                  area().height, 0));
     if (!window) failWithSdlError("cannot open a window");
     // It is on from the start, and wanted only while a box is being edited.
     SDL_StopTextInput();

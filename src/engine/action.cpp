@@ -95,7 +95,8 @@ void ActionRun::begin(const Action::Step& step, Node& node) {
 void ActionRun::apply(const Action::Step& step, Node& node, float progress) const {
     const auto moveTowards = [&](Vec2 target) {
         if (moveNumber != node.latestMove) return;
-        node.position = {std::lerp(startPosition.x, target.x, progress), std::lerp(startPosition.y, target.y, progress)};
+        node.position = {std::lerp(startPosition.x, target.x, progress),
+                         std::lerp(startPosition.y, target.y, progress)};
     };
     switch (step.kind) {
     case Kind::MoveTo: moveTowards(step.point); break;

@@ -7,8 +7,8 @@ namespace engine {
 CairoSurface surfaceOf(const Bitmap& bitmap, PixelRect area) {
     // Cairo has no read-only surfaces.
     auto* first = const_cast<std::uint32_t*>(&bitmap.pixels[static_cast<std::size_t>(area.y) * bitmap.width + area.x]);
-    return CairoSurface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(first), CAIRO_FORMAT_ARGB32,
-                                                            area.width, area.height, bitmap.rowBytes()));
+    return CairoSurface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(first), CAIRO_FORMAT_ARGB32, area.width, area.height, bitmap.rowBytes()));
 }
 
 CairoContext drawInto(Bitmap& bitmap) {

@@ -40,7 +40,8 @@ Canvas::Canvas(Size design, Size screen)
 void Canvas::paint(const Node& root, Vec2 offset) {
     const Placement window{offset * designScale, designScale};
     const Polygon wholeScreen = outline({0, 0, screen.width, screen.height});
-    paint(root, window, intersection(wholeScreen, outline({window.origin.x, window.origin.y, screen.width, screen.height})));
+    paint(root, window,
+          intersection(wholeScreen, outline({window.origin.x, window.origin.y, screen.width, screen.height})));
 }
 
 void Canvas::paint(const Node& node, const Placement& parent, const Polygon& parentClip) {

@@ -63,14 +63,16 @@ bool writeFile(const fs::path& file, std::string_view bytes) {
 PropertyList readPropertyList(const std::string& path) {
     const auto bytes = files().read(path);
     pugi::xml_document document;
-    if (!bytes || !document.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    if (!bytes ||
+        !document.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
         logWarning("cannot read the property list ", path);
         return {};
     }
     PropertyList list;
     forEachEntry(document.child("plist").child("dict"), "dict", [&](const char* name, pugi::xml_node dictionary) {
         auto& strings = list[name];
-        forEachEntry(dictionary, "string", [&](const char* key, pugi::xml_node text) { strings[key] = text.child_value(); });
+        forEachEntry(dictionary, "string",
+                     [&](const char* key, pugi::xml_node text) { strings[key] = text.child_value(); });
     });
     return list;
 }

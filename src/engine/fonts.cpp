@@ -3,7 +3,7 @@
 #include "engine/files.h"
 #include "engine/runtime.h"
 
-#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
 namespace engine {

@@ -33,7 +33,8 @@ Polygon leftOf(const Polygon& polygon, Vec2 from, Vec2 to) {
 
 PixelRect intersection(PixelRect a, PixelRect b) {
     const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    const PixelRect both{x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+    const PixelRect both{x, y, std::min(a.x + a.width, b.x + b.width) - x,
+                         std::min(a.y + a.height, b.y + b.height) - y};
     return both.empty() ? PixelRect{} : both;
 }
 

@@ -25,7 +25,8 @@ std::string endOfLine(const std::string& text) {
 
 TextInput::TextInput(const Font& font, Size area) : area(area) {
     anchor = {0.5f, 0.5f};
-    Node* window = area == Size{} ? this : add(make<Clip>(outline({0, 0, area.width, area.height})), 1);
+    Node* window = this;
+    if (area != Size{}) window = add(make<Clip>(outline({0, 0, area.width, area.height})), 1);
     label = window->add(make<Label>("", font));
     caret = window->add(make<Fill>(Size{caretWidth, font.size}, contentColor));
     label->anchor = caret->anchor = {0, 0.5f};

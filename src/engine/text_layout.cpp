@@ -50,7 +50,8 @@ TextLayout::TextLayout(TextRequest request, Fonts& fonts)
 }
 
 Size TextLayout::size() const {
-    return {asked.boxWidth > 0 ? asked.boxWidth : measured.width, asked.boxHeight > 0 ? asked.boxHeight : measured.height};
+    return {asked.boxWidth > 0 ? asked.boxWidth : measured.width,
+            asked.boxHeight > 0 ? asked.boxHeight : measured.height};
 }
 
 std::size_t TextLayout::bytes() const {

@@ -38,7 +38,8 @@ TextMaps readEntries(const json::Value& array, std::initializer_list<const char*
     TextMaps list;
     for (const json::Value& entry : json::entries(array)) {
         TextMap& texts = list.emplace_back();
-        for (const char* name : names) texts[name] = read(entry, name);
+        for (const char* name : names)
+            texts[name] = read(entry, name);
     }
     return list;
 }

@@ -57,7 +57,8 @@ void NetworkTool::deCodeGetNews(const std::string& text) {
         {"id", "title", "content", "image", "link_url", "expire", "createtime", "updatetime", "lan", "news_id"},
         charMember);
     GetNewsRequest.items.clear();
-    for (const TextMap& entry : news) GetNewsRequest.items.push_back(newsItem(entry));
+    for (const TextMap& entry : news)
+        GetNewsRequest.items.push_back(newsItem(entry));
     append(newsList, news);
     GetNewsRequest.state = RequestState::yes;
 }

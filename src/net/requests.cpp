@@ -108,7 +108,8 @@ void NetworkTool::requestLibraryData(const std::string& domain, const std::strin
     const std::size_t lastDot = bundleId.rfind('.');
     const std::string appName = lastDot == std::string::npos ? bundleId : bundleId.substr(lastDot + 1);
     const std::string path = "/more/" + encodeForAddress(appName) + "/en/" + encodeForAddress(UserInfo.device_no) + "/";
-    const std::string query = "model=" + encodeForAddress(UserInfo.device) + "&sysVer=" + encodeForAddress(UserInfo.os) +
+    const std::string query = "model=" + encodeForAddress(UserInfo.device) +
+                              "&sysVer=" + encodeForAddress(UserInfo.os) +
                               "&bundleVer=1.0&bundleID=" + encodeForAddress(bundleId) + "&format=json";
     engine::http().send({.url = "http://" + domain + path + "?" + query,
                          .tag = libraryDataTag,
@@ -146,7 +147,8 @@ void NetworkTool::getMd5ForThisProj() {
 std::string NetworkTool::signedBody(const Form& form) {
     getMd5ForThisProj();
     std::string body;
-    for (const auto& [name, value] : form) body += name + "=" + engine::percentEncode(value, disturbsForm) + "&";
+    for (const auto& [name, value] : form)
+        body += name + "=" + engine::percentEncode(value, disturbsForm) + "&";
     return body + "key=" + requestKey;
 }
 

@@ -19,7 +19,8 @@ constexpr const char* javaString = "Ljava/lang/String;";
 std::optional<std::string> callHost(const char* className, const char* name, const Host::Arguments& arguments,
                                     const char* resultType) {
     std::string signature = "(";
-    for (std::size_t i = 0; i < arguments.size(); ++i) signature += javaString;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        signature += javaString;
     return engine::host().call({className, name, signature + ")" + resultType}, arguments);
 }
 

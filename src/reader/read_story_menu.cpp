@@ -39,8 +39,8 @@ void ReadStory::menuCloseOrOpen() {
     if (std::exchange(menuMoving, true)) return;
     menuClosed = !menuClosed;
     const float height = menuClosed ? phoneOrTablet(1.02f, 1.01f) : phoneOrTablet(0.9f, 0.92f);
-    menuBar->run(
-        engine::sequence({engine::moveTo(slideSeconds, at(0.5f, height)), engine::call(bound(&ReadStory::menuIsMove))}));
+    menuBar->run(engine::sequence(
+        {engine::moveTo(slideSeconds, at(0.5f, height)), engine::call(bound(&ReadStory::menuIsMove))}));
 }
 
 void ReadStory::slowCallback() {

@@ -52,7 +52,8 @@ void ReadStory::scheduleAnimation_1() {
     const auto text = showCharacterDalog(firstLineText);
     text->position.y = secondLineText.empty() ? 0 : twoLineLift;
     const float leftHeight = windowHeight * windowSize().height / 750;
-    add(revealWindow(text, firstLineReveal, finished, leftHeight), 10, tagFirstLine)->position = at(dialogueLeft, 0.06f);
+    add(revealWindow(text, firstLineReveal, finished, leftHeight), 10, tagFirstLine)->position =
+        at(dialogueLeft, 0.06f);
     if (!finished) return;
 
     unschedule(&ReadStory::scheduleAnimation_1);

@@ -21,7 +21,7 @@ int storedNumber(const char* name) {
 std::string selectedScript() {
     const int number = currentSelectChapter;
     if (number == 0) return prologueScript;
-    const std::string folder = GlobalLanguage::exchangeCharacterName(recordText(selectedCharacter(), "name"));
+    const std::string folder = GlobalLanguage::exchangeCharacterName(textOf(selectedCharacter(), "name"));
     const ChapterCounts counts = selectedChapterCounts();
     if (counts.isEnding(number)) return folder + "/ending_" + std::to_string(counts.endingOf(number)) + ".json";
     return folder + "/" + std::to_string(number) + ".json";

@@ -17,16 +17,19 @@ std::string ResManager::isUserDocumentsRes(const std::string& path) const {
 void ResManager::createFolder() const {
     const std::string root = projectFolder() + "/";
     std::vector<std::string> folders{root, root + "res", root + "res/common"};
-    for (const char* kind : packCommonFolders) folders.push_back(root + "res/common/" + kind);
+    for (const char* kind : packCommonFolders)
+        folders.push_back(root + "res/common/" + kind);
 
     const std::vector<std::string> characters = characterFolders();
     for (const char* language : packLanguages) {
         const std::string folder = root + "res/language/" + language;
         folders.insert(folders.end(), {root + "res/language", folder});
-        for (const char* name : {"news", "prologue", "ui", "Ryota Ishikure", "Haruto Yoshinaga", "Sayuri", "Jun Ebisawa"}) {
+        for (const char* name :
+             {"news", "prologue", "ui", "Ryota Ishikure", "Haruto Yoshinaga", "Sayuri", "Jun Ebisawa"}) {
             folders.push_back(folder + "/" + name);
         }
-        for (const std::string& name : characters) folders.push_back(folder + "/" + name);
+        for (const std::string& name : characters)
+            folders.push_back(folder + "/" + name);
     }
 
     for (const std::string& folder : folders) {

@@ -85,7 +85,8 @@ void Home::requestUpdata_NewsPic() {
 void Home::downloadRes() {
     const TextMaps characters = networkTool->getUpdataUse_AllCharacters();
     for (const char* picture : {"avatar", "bgpic"}) {
-        for (const TextMap& character : characters) headPicNames.push_back(textOf(character, picture));
+        for (const TextMap& character : characters)
+            headPicNames.push_back(textOf(character, picture));
     }
     beginRequest(RequestKind::Pictures);
     headPicIndex = 0;

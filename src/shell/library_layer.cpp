@@ -18,7 +18,8 @@ Handle<engine::TableCell> newCell(const std::string& icon) {
     cell->add(make<Sprite>(icon), 0, tagIcon);
     cell->add(make<Label>("", fileFont(G_popup_content_fonts, 40)), 12, tagName)->color = accentColor;
     cell->add(make<Label>("", fileFont(G_popup_content_fonts, 35)), 12, tagDescription)->color = accentColor;
-    for (const auto& piece : cell->children()) piece->anchor = lowerLeft;
+    for (const auto& piece : cell->children())
+        piece->anchor = lowerLeft;
     return cell;
 }
 

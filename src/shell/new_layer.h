@@ -3,8 +3,8 @@
 #include "engine/page_view.h"
 #include "widgets/app_layer.h"
 
-// The news popup: a strip of pictures to swipe through, last item first, with the title and the text of the one in view.
-// A tap opens its link. It is built once from the news that `networkTool` holds, and its host adds the buttons.
+// The news popup: a strip of pictures to swipe through, last item first, with the title and the text of the one in
+// view. A tap opens its link. It is built once from the news that `networkTool` holds, and its host adds the buttons.
 class NewLayer : public AppLayer<NewLayer> {
 public:
     bool init() override;

@@ -54,7 +54,8 @@ void StartupScene::requestUpdata_NewsData() {
     if (!succeeded(poll(&StartupScene::requestUpdata_NewsData, news.takeAnswer()), "the news")) return;
 
     if (news.items.empty()) return askForCatalogue();
-    for (const NewsItem& item : news.items) newsPicNames.push_back(item.image);
+    for (const NewsItem& item : news.items)
+        newsPicNames.push_back(item.image);
     newsPicIndex = 0;
     // A news picture that will not come is not worth asking for again: the retry skips ahead.
     startupStage = Stage::ResourceVersion;

@@ -15,7 +15,8 @@ bool LoadingResTiemOutLayer::init() {
     figure->position.x += (figure->size().width - panel.size().width) / 2;
 
     addLabel(panel, "place request network!", systemFont(50, "Helvetica"), at(0.5f, 0.7f), 10, {100, 100, 100});
-    const auto retry = button(languageArt("share@2x.png"), panel.size().at(0.5f, 0.2f), &LoadingResTiemOutLayer::Rerequest);
+    const auto retry =
+        button(languageArt("share@2x.png"), panel.size().at(0.5f, 0.2f), &LoadingResTiemOutLayer::Rerequest);
     addMenu(panel, {retry}, 10);
     return true;
 }

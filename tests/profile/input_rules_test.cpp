@@ -4,8 +4,8 @@
 
 TEST(InputRules, ALineFeedTakesAsManyCharactersWithItAsStoodBefore) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ada", "Ada"},      {"Ada\n", "Ada"},       {"\nAda", ""},
-        {"Ada\nLa", "Ada"},  {"Ab\ncdef", "Abdef"}, {"さく\nらんぼ", "さくんぼ"},
+        {"Ada", "Ada"},     {"Ada\n", "Ada"},      {"\nAda", ""},
+        {"Ada\nLa", "Ada"}, {"Ab\ncdef", "Abdef"}, {"さく\nらんぼ", "さくんぼ"},
     };
     for (const auto& [typed, kept] : cases)
         EXPECT_EQ(withoutLineFeed(typed), kept) << typed;

@@ -70,7 +70,8 @@ TEST_F(Invitations, TheBoxesTakeThreeLettersOrDigitsAsTyped) {
 
 TEST_F(Invitations, AnIncompleteOrUnknownCodeBlocksTheSceneWithAPopup) {
     openFromServer();
-    for (const auto& [code, complaint] : {std::pair{"AB--C12", "Please enter code!"}, {"A-B-C", "Operation failed！"}}) {
+    for (const auto& [code, complaint] :
+         {std::pair{"AB--C12", "Please enter code!"}, {"A-B-C", "Operation failed！"}}) {
         enterCode(code);
         settle();
         EXPECT_TRUE(showsText(sentence(complaint)));

@@ -30,7 +30,8 @@ void AppTest::launch(const Device& device) {
     const fs::path writable = writableFolder(device.installation), replaced = folder / "resources";
     fs::create_directories(writable);
     session.emplace(desktop::Options{
-        device.screen, {device.language, fs::exists(replaced) ? replaced : packagedResources, writable, device.server}});
+        device.screen,
+        {device.language, fs::exists(replaced) ? replaced : packagedResources, writable, device.server}});
 }
 
 void AppTest::launchAsReturningPlayer(const Device& device) {

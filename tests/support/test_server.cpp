@@ -16,7 +16,8 @@ struct Script {
 
 // Promises a body and sends none of it.
 void breakOff(httplib::Response& response) {
-    response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    response.set_content_provider(100, "text/plain",
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
 std::string contentMember(const std::string& answer, const char* name) {

@@ -137,7 +137,8 @@ Json DataService::transfer(const Fields& form) {
     const auto player = players.transfer(field(form, "device_no"), field(form, "transfercode"));
     if (!player) throw Refusal{"the transfer code is unknown"};
     Fields user{{"userid", player->at("user_id")}};
-    for (const char* name : {"firstname", "lastname", "email"}) user[name] = player->at(name);
+    for (const char* name : {"firstname", "lastname", "email"})
+        user[name] = player->at(name);
 
     Json content = noContent();
     setMember(content, "userinfo", toJson(user));

@@ -45,7 +45,8 @@ std::vector<Fields> Database::run(const char* sql, const std::vector<std::string
 
     std::vector<Fields> rows;
     int status = sqlite3_step(statement);
-    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) rows.push_back(currentRow(statement));
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement))
+        rows.push_back(currentRow(statement));
     check(status == SQLITE_DONE);
     return rows;
 }

@@ -48,13 +48,15 @@ Json toJson(const std::string& text) {
 
 Json toJson(const Fields& fields) {
     Json object(rapidjson::kObjectType);
-    for (const auto& [name, text] : fields) setMember(object, name, toJson(text));
+    for (const auto& [name, text] : fields)
+        setMember(object, name, toJson(text));
     return object;
 }
 
 Json toJson(const std::vector<Fields>& rows) {
     Json array(rapidjson::kArrayType);
-    for (const Fields& row : rows) array.PushBack(toJson(row), heap);
+    for (const Fields& row : rows)
+        array.PushBack(toJson(row), heap);
     return array;
 }
 

@@ -39,7 +39,8 @@ Listener::Listener(int wantedPort, const httplib::Server::Handler& handler) : po
     }
     thread = std::thread([this] { http.listen_after_bind(); });
     // Until then a stop would go unnoticed.
-    while (!http.is_running()) std::this_thread::yield();
+    while (!http.is_running())
+        std::this_thread::yield();
 }
 
 Listener::~Listener() {

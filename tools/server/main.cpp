@@ -12,7 +12,8 @@ void serveUntilSignalled(server::Site& site, int port) {
     // Blocked before any thread starts, so that they all inherit it and the signals wait for sigwait.
     sigset_t endings;
     sigemptyset(&endings);
-    for (const int ending : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endings, ending);
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&endings, ending);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const server::Listener listener(port, [&](const auto& request, auto& response) { site.serve(request, response); });

@@ -38,7 +38,8 @@ std::string randomCode(int length) {
     std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
     std::string code;
-    while (std::ssize(code) < length) code += characters[pick(source)];
+    while (std::ssize(code) < length)
+        code += characters[pick(source)];
     return code;
 }
 
@@ -63,9 +64,9 @@ Players::Player Players::findOrAdd(const std::string& deviceNumber, const std::s
     std::optional<Player> added;
     // A code that is taken adds no row.
     while (!added) {
-        added = firstOf(
-            database.run("INSERT OR IGNORE INTO players (user_id, invite_code, transfer_code) VALUES (?, ?, ?) RETURNING *",
-                         {userId, randomCode(3) + "-" + randomCode(3) + "-" + randomCode(3), randomCode(8)}));
+        added = firstOf(database.run(
+            "INSERT OR IGNORE INTO players (user_id, invite_code, transfer_code) VALUES (?, ?, ?) RETURNING *",
+            {userId, randomCode(3) + "-" + randomCode(3) + "-" + randomCode(3), randomCode(8)}));
     }
     assignDevice(deviceNumber, *added);
     return *added;
@@ -118,9 +119,9 @@ void Players::recordProgress(const Player& player, const std::string& story, con
 
 std::vector<Fields> Players::progress(const Player& player) {
     // A replaced row gets a new rowid, which orders reports within the same second too.
-    return database.run(
-        "SELECT character_story_id, chapter_id, line_id, update_time FROM progress WHERE player = ? ORDER BY rowid DESC",
-        {player.at("id")});
+    return database.run("SELECT character_story_id, chapter_id, line_id, update_time FROM progress WHERE player = ? "
+                        "ORDER BY rowid DESC",
+                        {player.at("id")});
 }
 
 void Players::unlock(const Player& player, const std::string& character, const std::string& endings) {
