@@ -1,10 +1,10 @@
 #include "engine/asset_updater.h"
 
 #include "engine/files.h"
+#include "engine/json.h"
 #include "engine/paths.h"
 #include "engine/strings.h"
 
-#include <rapidjson/document.h>
 #include <sha2.h>
 #include <strings.h>
 
@@ -44,9 +44,9 @@ AssetUpdater::AssetUpdater(std::string packagedManifest, std::filesystem::path s
       listener(std::move(listener)) {}
 
 std::optional<AssetUpdater::Manifest> AssetUpdater::parseManifest(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(*text).HasParseError()) return std::nullopt;
+    const auto parsed = parseJson(text.value_or(""));
+    if (!parsed) return std::nullopt;
+    const rapidjson::Value& document = *parsed;
     const auto version = textMember(document, "version");
     if (!version || !document.HasMember("files") || !document["files"].IsArray()) return std::nullopt;
 

@@ -1,42 +1,11 @@
 #include "net/json.h"
 
+#include "engine/json.h"
+
 namespace json {
 
-namespace {
-
-constexpr int maxDepth = 64;
-
-bool isNestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char byte = text[i];
-        if (inString) {
-            if (byte == '\\') ++i;
-            inString = byte != '"';
-        } else if (byte == '"') {
-            inString = true;
-        } else if (byte == '[' || byte == '{') {
-            if (++depth > maxDepth) return true;
-        } else if (byte == ']' || byte == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-std::optional<Document> parse(std::string_view text) {
-    if (text.empty() || isNestedTooDeep(text)) return std::nullopt;
-    Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) return std::nullopt;
-    return document;
-}
-
 std::optional<Document> parseObject(std::string_view text) {
-    auto document = parse(text);
+    auto document = engine::parseJson(text);
     if (!document || !document->IsObject()) return std::nullopt;
     return document;
 }

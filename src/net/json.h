@@ -12,9 +12,7 @@ namespace json {
 using Document = rapidjson::Document;
 using Value = rapidjson::Value;
 
-// Nothing when the text is not JSON, or is nested absurdly deep.
-std::optional<Document> parse(std::string_view text);
-// The same, and nothing when the root is not an object.
+// Nothing when the text does not parse, or its root is not an object.
 std::optional<Document> parseObject(std::string_view text);
 
 const Value& member(const Value& object, std::string_view name);

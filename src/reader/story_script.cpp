@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "engine/files.h"
+#include "engine/json.h"
 #include "engine/log.h"
 #include "net/network_tool.h"
 
@@ -30,14 +31,13 @@ std::shared_ptr<const StoryScript> StoryScript::load(const std::string& path) {
     const auto text = engine::files().read(path);
     if (!text) return refuse("cannot be read");
 
-    auto script = std::make_shared<StoryScript>();
-    rapidjson::Document& document = script->scriptDocument;
-    // The iterative parser needs no stack for deep nesting.
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size()).HasParseError())
-        return refuse("is not JSON");
-    if (!document.IsArray()) return refuse("is not an array");
-    if (document.Empty()) return refuse("is empty");
+    auto document = engine::parseJson(*text);
+    if (!document) return refuse("is not JSON");
+    if (!document->IsArray()) return refuse("is not an array");
+    if (document->Empty()) return refuse("is empty");
 
+    auto script = std::make_shared<StoryScript>();
+    script->scriptDocument = std::move(*document);
     for (int index = 0; index < script->size(); ++index) {
         if (namesBackground(script->value(index, backgroundKey))) script->backgroundLines.push_back(index);
         if (namesMusic(script->value(index, musicKey))) script->musicLines.push_back(index);

@@ -35,14 +35,17 @@ protected:
 
 TEST_F(AssetUpdates, ANewVersionArrivesWithItsProgressAndIsThenUpToDate) {
     std::map<std::string, std::string> files;
-    for (const char letter : std::string("abcdefghij")) files["odd #name?/" + std::string(1, letter)] = {letter, '\0'};
+    for (const char letter : std::string("abcdefghij"))
+        files["odd #name?/" + std::string(1, letter)] = {letter, '\0'};
     offerPack(server, "2", files);
     EXPECT_EQ(update(), Finished);
-    for (const auto& [path, bytes] : files) EXPECT_EQ(written("area/" + path), bytes);
+    for (const auto& [path, bytes] : files)
+        EXPECT_EQ(written("area/" + path), bytes);
 
     std::vector<float> progress;
     for (const UpdateEvent& event : heard) {
-        if (event.kind == Progress && event.asset != engine::AssetUpdater::manifestId) progress.push_back(event.percent);
+        if (event.kind == Progress && event.asset != engine::AssetUpdater::manifestId)
+            progress.push_back(event.percent);
     }
     EXPECT_THAT(progress, testing::ElementsAre(10, 20, 30, 40, 50, 60, 70, 80, 90, 100));
 
@@ -66,7 +69,8 @@ TEST_F(AssetUpdates, NothingArrivesUntilARetryHasFetchedWhatFailed) {
 }
 
 TEST_F(AssetUpdates, APathThatLeavesTheAreaFailsWithoutBeingFetched) {
-    for (const std::string& path : std::vector<std::string>{"../out", "a/../../../out", folder / "out", "", ".", "a/"}) {
+    for (const std::string& path :
+         std::vector<std::string>{"../out", "a/../../../out", folder / "out", "", ".", "a/"}) {
         offerPack(server, "2", {{path, "bytes"}});
         EXPECT_EQ(update(), Failed) << path;
     }
@@ -78,6 +82,7 @@ TEST_F(AssetUpdates, ADamagedManifestEndsTheUpdate) {
     const std::string manifests[] = {
         "",
         "[]",
+        "0.00000000000000001E-2147483639",
         R"({"version": "2", "files": [)",
         R"({"version": 2, "files": []})",
         R"({"version": "2", "files": {}})",

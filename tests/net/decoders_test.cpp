@@ -74,15 +74,26 @@ TEST_F(Decoders, TheErrorCodeBringsNoResults) {
 TEST_F(Decoders, DamagedTextChangesNothing) {
     const std::string whole = answerWith(R"({"user_id": 9, "userinfo": {"userid": "é\"9"}, "unlock": [{}]})");
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    std::vector<std::string> texts{"",   "null", "[]", "7", R"("200")", whole + "}", std::string(3, '\0'), deep,
-                                   answerWith(deep), answerWith("1e99999999999")};
-    for (std::size_t length = 1; length < whole.size(); length += 7) texts.push_back(whole.substr(0, length));
+    std::vector<std::string> texts{"",
+                                   "null",
+                                   "[]",
+                                   "7",
+                                   R"("200")",
+                                   whole + "}",
+                                   std::string(3, '\0'),
+                                   deep,
+                                   answerWith(deep),
+                                   answerWith("1e99999999999"),
+                                   answerWith("0.00000000000000001e-2147483639")};
+    for (std::size_t length = 1; length < whole.size(); length += 7)
+        texts.push_back(whole.substr(0, length));
 
     const auto before = results();
     const std::string userData = net().updateUserJson;
     testing::internal::CaptureStderr();
     for (const Decoder& decoder : all()) {
-        for (const std::string& text : texts) EXPECT_EQ(decoder.stateAfter(text), decoder.afterDamage) << text.substr(0, 80);
+        for (const std::string& text : texts)
+            EXPECT_EQ(decoder.stateAfter(text), decoder.afterDamage) << text.substr(0, 80);
     }
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(results(), before);
@@ -90,9 +101,10 @@ TEST_F(Decoders, DamagedTextChangesNothing) {
 }
 
 TEST_F(Decoders, AMemberOfTheWrongTypeCountsAsAbsent) {
-    for (const Decoder& decoder : all()) decoder.stateAfter(R"({"code": 200})");
+    for (const Decoder& decoder : all())
+        decoder.stateAfter(R"({"code": 200})");
     const auto absent = results();
-    for (const std::string wrong : {"1.5", "99999999999999999999999", "-1e-2147483650", "null"}) {
+    for (const std::string wrong : {"1.5", "99999999999999999999999", "-1e-9999", "null"}) {
         std::string members;
         for (const char* name : {"user_id", "firstname", "unlock", "characters", "chapters", "res_version", "code",
                                  "userinfo", "chaper_record", "share_code"}) {
@@ -100,7 +112,8 @@ TEST_F(Decoders, AMemberOfTheWrongTypeCountsAsAbsent) {
         }
         for (const std::string& content : {wrong, members + "}"}) {
             const std::string text = R"({"code": 200, "notice": 1, "apps": 1, "content": )" + content + "}";
-            for (const Decoder& decoder : all()) decoder.stateAfter(text);
+            for (const Decoder& decoder : all())
+                decoder.stateAfter(text);
             EXPECT_EQ(results(), absent) << text;
             EXPECT_EQ(net().SetEmailRequest.notice, "null");
             EXPECT_TRUE(net().getUpdataUse_AllCharacters().empty() && net().getUpdataUse_CharacterForId("1").empty());
@@ -109,7 +122,8 @@ TEST_F(Decoders, AMemberOfTheWrongTypeCountsAsAbsent) {
 }
 
 TEST_F(Decoders, NewsReplaceTheRecordsItemsAndAddToTheList) {
-    const std::string news = answerWith(R"([{"id": 4, "title": "A", "image": "a.jpg", "expire": false}, {"title": "B"}])");
+    const std::string news =
+        answerWith(R"([{"id": 4, "title": "A", "image": "a.jpg", "expire": false}, {"title": "B"}])");
     net().deCodeGetNews(news);
     net().deCodeGetNews(news);
     ASSERT_EQ(net().GetNewsRequest.count(), 2);

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class DataServer : public testing::Test {
 protected:
     std::string codeOf(const std::string& device, const std::string& kind, const TestServer::Fields& fields) {
-        return stringMember(json::parse(server.ask(device, kind, fields)).value(), "code");
+        return stringMember(json::parseObject(server.ask(device, kind, fields)).value(), "code");
     }
 
     std::string enter(const std::string& device, const std::string& code) {
@@ -21,7 +21,7 @@ protected:
 
     // "invited/entered"
     std::string counters(const std::string& device) {
-        const json::Document answer = json::parse(server.ask(device, "GetInvitation")).value();
+        const json::Document answer = json::parseObject(server.ask(device, "GetInvitation")).value();
         return stringMember(answer["content"], "share_num") + "/" + stringMember(answer["content"], "share_others");
     }
 
@@ -45,7 +45,8 @@ TEST_F(DataServer, AnInvitationCountsOnceForBothPlayers) {
 
     EXPECT_EQ(enter("guest", code), "500");
     EXPECT_EQ(enter("host", code), "500");
-    for (const char* unknown : {"000-000-000", "", "%", "' OR 1 --"}) EXPECT_EQ(enter("stranger", unknown), "500");
+    for (const char* unknown : {"000-000-000", "", "%", "' OR 1 --"})
+        EXPECT_EQ(enter("stranger", unknown), "500");
     EXPECT_EQ(counters("host") + " " + counters("guest") + " " + counters("stranger"), "2/0 0/1 0/0");
 }
 
@@ -70,7 +71,9 @@ TEST_F(DataServer, ATransferBringsThePlayerAlongWithTheLatestPlaceFirst) {
     EXPECT_EQ(codeOf("new", "TransferData", {{"transfercode", "0"}}), "500");
 
     const json::Document answer =
-        json::parse(server.ask("new", "TransferData", {{"transfercode", lowerCase(server.transferCodeOf("old"))}})).value();
+        json::parseObject(
+            server.ask("new", "TransferData", {{"transfercode", lowerCase(server.transferCodeOf("old"))}}))
+            .value();
     const json::Value& user = answer["content"]["userinfo"];
     EXPECT_EQ(stringMember(user, "firstname") + stringMember(user, "email"), "Ada \"'a@b.org");
     EXPECT_EQ(readEntries(answer["content"]["chaper_record"], {"line_id"}, stringMember),

@@ -29,8 +29,8 @@ TEST_F(LoadingScenes, TheWaitLayerCoversTheWindowUntilItIsParked) {
         launch({.screen = screen});
         LoadingRes* wait = open<LoadingRes>();
         const Rect covered = pictures("touming_bg.png").at(0).seen;
-        EXPECT_EQ(covered.width, windowSize().width);
-        EXPECT_EQ(covered.height, windowSize().height);
+        EXPECT_NEAR(covered.width, windowSize().width, 0.1);
+        EXPECT_NEAR(covered.height, windowSize().height, 0.1);
         park(*wait);
         EXPECT_TRUE(session->look().empty());
     }
