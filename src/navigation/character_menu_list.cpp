@@ -116,7 +116,7 @@ void CharacterMenuList::addChapterTitle(int savedIndex) {
     const std::string caption = GlobalLanguage::getCurrentChapter(std::to_string(savedIndex));
     chapterTitle = addLabel(*this, caption, systemFont(phoneTitleFontSize), readTitlePos, 12, engine::white);
     chapterTitle->anchor = lowerLeft;
-    if (!isTablet() && deviceLanguage() == Language::Japanese) wrapOntoTwoLines(*chapterTitle);
+    if (!isTablet() && deviceLanguage() == Language::Japanese) chapterTitle->box = twoLineBox(*chapterTitle);
 }
 
 void CharacterMenuList::showReadButton(bool shown) {

@@ -1,6 +1,7 @@
 #include "navigation/choose_story.h"
 
 #include "app/store_keys.h"
+#include "app/visits.h"
 #include "navigation/chapter_numbering.h"
 #include "navigation/character_list_layer.h"
 #include "navigation/tutorial_choice_layer.h"
@@ -9,14 +10,12 @@
 #include "widgets/popups.h"
 
 #include <algorithm>
-#include <limits>
 
 bool ChooseStory::init() {
     // The strips read the count of visits, so this one is counted after they are built.
     add(CharacterListLayer::create(), 4);
-    const int earlierVisits = store().getInt(key::chooserVisits);
-    addTutorialIfDue(earlierVisits);
-    if (earlierVisits < std::numeric_limits<int>::max()) store().setInt(key::chooserVisits, earlierVisits + 1);
+    addTutorialIfDue();
+    countVisit(key::chooserVisits);
     store().flush();
 
     const Vec2 corner = phoneOrTablet(at(0.92f, 0.91f), at(0.9f, 0.9f));
@@ -28,10 +27,11 @@ bool ChooseStory::init() {
     return true;
 }
 
-void ChooseStory::addTutorialIfDue(int earlierVisits) {
+void ChooseStory::addTutorialIfDue() {
+    const bool firstVisit = store().getInt(key::chooserVisits) == 0;
     // A step of "null" reads as 0.
     const int step = NetworkTool::stringToint(networkTool->UserInfo.steps);
-    if (earlierVisits != 0 && step != TutorialStep::none && step != TutorialStep::skipped) return;
+    if (!firstVisit && step != TutorialStep::none && step != TutorialStep::skipped) return;
     add(TutorialChoiceLayer::createLayer(), 100, tagTutorialLayer);
     networkTool->setSteps(TutorialStep::chapterChoiceShown);
 }

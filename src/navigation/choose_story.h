@@ -8,7 +8,7 @@ public:
     bool init() override;
 
 private:
-    void addTutorialIfDue(int earlierVisits);
+    void addTutorialIfDue();
     // Marks the endings of that character as unlocked in the store, as the invite reward does.
     void unLockInvite(const std::string& characterId);
 

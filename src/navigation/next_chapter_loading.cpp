@@ -11,6 +11,8 @@ namespace {
 constexpr int chaptersBetweenRatings = 3;
 // As a fraction of the window's width.
 constexpr float digitSpacing = 0.06f;
+// As a fraction of the window's height: where a line of caption starts that is centred on the plate.
+constexpr float tabletTitleTop = 0.225f;
 
 Vec2 titlePlace() {
     switch (deviceLanguage()) {
@@ -66,8 +68,12 @@ void NextChapterLoading::addReadButton() {
     const auto read = button(languageArt("ok_btn.png"), at(0.5f, 0.2f), &NextChapterLoading::menuReadStoryCallback);
     readButton = read.get();
     readButton->scale.y = phoneOrTablet(0.8f, 0.9f);
-    addMenu(*this, {read}, 3);
     titlePlate = addSprite(*this, readPlateArt(), at(0.5f, phoneOrTablet(0.2f, 0.195f)), 6);
+
+    // The player sees only the plate, which is larger than the button beneath it: its rim must answer too.
+    const auto rim = button(readPlateArt(), titlePlate->position, &NextChapterLoading::menuReadStoryCallback);
+    rim->opacity = 0;
+    readMenu = addMenu(*this, {rim, read}, 3);
 }
 
 void NextChapterLoading::addTitle() {
@@ -76,13 +82,22 @@ void NextChapterLoading::addTitle() {
     // The fixed boxes are measured on this text, before showChapter() replaces it.
     titleLabel = addLabel(*this, "Read Chapter ", systemFont(30), titlePosition, 12, engine::white);
     titleLabel->anchor = lowerLeft;
+    titleLabel->box = titleBox();
+}
 
+// A caption hangs from the top of its box, so the box's height decides how high it sits on the plate.
+Size NextChapterLoading::titleBox() const {
     const Language language = deviceLanguage();
     if (isTablet()) {
-        if (language == Language::French)
-            titleLabel->box = {titlePlate->size().width - 30, titleLabel->size().height + 80};
-    } else if (language == Language::French || language == Language::Japanese || language == Language::Korean) {
-        wrapOntoTwoLines(*titleLabel);
+        if (language == Language::French) return {titlePlate->size().width - 30, titleLabel->size().height + 80};
+        return {0, tabletTitleTop * windowSize().height - titlePosition.y};
+    }
+    switch (language) {
+    case Language::French:
+    case Language::Japanese: return twoLineBox(*titleLabel);
+    // Left to wrap, it would break in the middle of a word.
+    case Language::Korean: return {0, twoLineBox(*titleLabel).height};
+    default: return {};
     }
 }
 
@@ -115,5 +130,5 @@ void NextChapterLoading::offerEndings(const ChapterCounts& counts) {
     const auto second = button(languageArt("ending2.png"), at(0.7f, 0.5f), &NextChapterLoading::ending2Callback);
     second->visible = counts.endings >= 2;
     addMenu(*this, {first, second}, 3);
-    readButton->visible = titlePlate->visible = titleLabel->visible = false;
+    readMenu->visible = titlePlate->visible = titleLabel->visible = false;
 }

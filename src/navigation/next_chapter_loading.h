@@ -17,6 +17,7 @@ private:
     void addRatingPopup();
     void addReadButton();
     void addTitle();
+    Size titleBox() const;
     void showChapter();
     void addChapterNumber();
     void offerEndings(const ChapterCounts& counts);
@@ -42,6 +43,7 @@ private:
     Label* titleLabel = nullptr;
     Vec2 titlePosition;
     Button* readButton = nullptr;
+    Menu* readMenu = nullptr;
     int titleFontSize = 0;
     // While the rating popup is up, the scene's own buttons do nothing.
     bool popupOpen = false;

@@ -35,8 +35,9 @@ void NextChapterLoading::RateUsOKCallback() {
 
 bool NextChapterLoading::chapterIsEnding(int number) {
     if (number == 0) storeChapterProgress(0);
-    const ChapterCounts counts = selectedChapterCounts();
-    return counts.isEnding(counts.bounded(number));
+    const std::vector<ChapterEntry> entries = selectedChapters();
+    const int entry = countChapters(entries).bounded(number);
+    return entry > 0 && chapterType(orderedChapterList(entries)[entry]) == ChapterType::Ending;
 }
 
 void NextChapterLoading::ReadStory() {

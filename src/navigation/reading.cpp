@@ -15,9 +15,9 @@ std::string readCaption(const ChapterCounts& counts, int number) {
     return GlobalLanguage::getCurrentChapter(std::to_string(number));
 }
 
-void wrapOntoTwoLines(Label& caption) {
+Size twoLineBox(const Label& caption) {
     const Size oneLine = caption.size();
-    caption.box = {oneLine.width - 30, oneLine.height + 50};
+    return {oneLine.width - 30, oneLine.height + 50};
 }
 
 void startAtFirstLine() {

@@ -9,8 +9,8 @@
 std::string readPlateArt();
 // Names what a read button opens; empty for a character without records.
 std::string readCaption(const ChapterCounts& counts, int number);
-// Fixes a caption's box a little narrower than its present text, with room for a second line.
-void wrapOntoTwoLines(engine::Label& caption);
+// A box a little narrower than the caption's present text, with room for a second line.
+engine::Size twoLineBox(const engine::Label& caption);
 
 // Makes the next reader start the selected chapter at its first line, wherever the last one stopped.
 void startAtFirstLine();
