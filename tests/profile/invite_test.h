@@ -45,7 +45,7 @@ protected:
     // In the upper and the lower row.
     LitMarkers litMarkers() const {
         LitMarkers lit;
-        for (const auto& marker : pictures("/share_code.png"))
+        for (const auto& marker : pictures("share_code.png"))
             ++(marker.box.y > at(0, 0.5f).y ? lit.first : lit.second);
         EXPECT_EQ(lit.first + lit.second + std::ssize(pictures("share_code_grey.png")), 20);
         return lit;
