@@ -1,0 +1,65 @@
+#include "engine/http.h"
+#include "support/test_server.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+HttpResponse fetch(HttpClient& client, HttpRequest request) {
+    std::vector<HttpResponse> responses;
+    request.onResponse = [&](const HttpResponse& response) { responses.push_back(response); };
+    client.send(request);
+    client.waitUntilIdle(60);
+    EXPECT_TRUE(responses.empty()) << "an answer came outside a frame";
+    client.deliverResponses();
+    client.deliverResponses();
+    EXPECT_EQ(responses.size(), 1u);
+    return responses.empty() ? HttpResponse{} : responses.front();
+}
+
+TEST(Http, PlaceholderHostsGoToTheOriginWithPathQueryAndBodyUnchanged) {
+    TestServer server;
+    server.answer("/a", "tea", 418);
+    HttpClient client(server.origin());
+    const HttpResponse response = fetch(client, {"https://x.Example:8443/a?b=c.d", HttpMethod::Post, "e=%26", "tag"});
+
+    EXPECT_TRUE(response.transferred);
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_EQ(std::tie(response.status, response.body, response.tag), std::tuple(418, "tea", "tag"));
+    const TestServer::Request seen = server.requests().at(0);
+    EXPECT_EQ(std::tie(seen.method, seen.target, seen.body), std::tuple("POST", "/a?b=c.d", "e=%26"));
+}
+
+TEST(Http, WhatCannotOrMustNotBeFetchedFailsWithAReason) {
+    TestServer server;
+    server.cutOff("/cut");
+    server.answer("/huge", std::string(65 << 20, 'x'));
+    HttpClient client("");
+    for (const std::string& url : {server.origin() + "/cut", server.origin() + "/huge", std::string("file:///etc/passwd"),
+                                   std::string("https://a.example/"), std::string("http://127.0.0.1:1/"), std::string()}) {
+        const HttpResponse response = fetch(client, {url});
+        EXPECT_FALSE(response.transferred) << url;
+        EXPECT_NE(response.error, "") << url;
+    }
+}
+
+TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {
+    TestServer server;
+    server.staySilent("/silent");
+    server.answer("/quick", "here");
+    std::vector<std::string> answers;
+    {
+        HttpClient client(server.origin());
+        for (const char* url : {"https://a.example/silent", "https://a.example/quick"})
+            client.send({.url = url, .onResponse = [&](const auto& response) { answers.push_back(response.body); }});
+        while (answers.empty()) {
+            client.waitUntilIdle(0.01f);
+            client.deliverResponses();
+        }
+    }
+    EXPECT_EQ(answers, std::vector<std::string>{"here"});
+}
+
+} // namespace

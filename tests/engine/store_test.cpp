@@ -1,0 +1,118 @@
+#include "engine/files.h"
+#include "engine/store.h"
+#include "support/engine_test.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+using namespace std::string_literals;
+
+namespace {
+
+class StoreFile : public EngineTest {
+protected:
+    const std::filesystem::path file = folder / "other.db";
+};
+
+TEST_F(StoreFile, KeepsWhatWasFlushedWithItsType) {
+    const std::string odd = "'); DROP TABLE entries; --\0\xFF"s;
+    {
+        Store first(file);
+        first.setBool("flag", true);
+        first.setInt("number", -7);
+        first.setString(odd, odd);
+        first.setString("digits", "007");
+        first.flush();
+        first.setInt("number", -7);
+        EXPECT_TRUE(first.isFlushed());
+        first.setInt("unflushed", 1);
+    }
+    const Store second(file);
+    const std::map<std::string, Store::Value> expected{{"flag", true}, {"number", -7}, {odd, odd}, {"digits", "007"s}};
+    EXPECT_EQ(second.values(), expected);
+    EXPECT_EQ(second.getInt("digits", 3), 3);
+}
+
+TEST_F(StoreFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
+    const auto launchAndStore = [&] {
+        Store fresh(file);
+        EXPECT_TRUE(fresh.values().empty());
+        fresh.setString("name", std::string(20'000, 'a'));
+        fresh.flush();
+        EXPECT_TRUE(fresh.isFlushed());
+    };
+    const std::string garbage(5000, 'x');
+    writeFile(file, garbage);
+    launchAndStore();
+    const std::string cutOff = files().read(file)->substr(0, 9000);
+    writeFile(file, cutOff);
+    launchAndStore();
+
+    EXPECT_EQ(files().read(file.string() + ".damaged-1"), garbage);
+    EXPECT_EQ(files().read(file.string() + ".damaged-2"), cutOff);
+}
+
+TEST_F(StoreFile, AFailedWriteKeepsTheOldContentsAndIsTriedAgain) {
+    Store full(file);
+    full.setString("name", "old");
+    full.flush();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    full.setString("name", "new");
+    full.setString("ballast", std::string(1'000'000, 'b'));
+    full.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(Store(file).getString("name"), "old");
+    full.flush();
+    EXPECT_EQ(Store(file).getString("name"), "new");
+}
+
+TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeOneAndLosesNone) {
+    for (int round = 0; round < 20; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Store doomed(file);
+            for (int count = doomed.getInt("count") + 1;; ++count) {
+                doomed.setInt("count", count);
+                doomed.setString("echo", std::to_string(count) + std::string(50'000, ' '));
+                doomed.flush();
+                if (write(channel[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        int flushed = 0;
+        ASSERT_GT(read(channel[0], &flushed, sizeof flushed), 0);
+        usleep(round * 300);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(channel[0], &flushed, sizeof flushed) > 0) {
+        }
+        close(channel[0]);
+
+        const Store survivor(file);
+        EXPECT_GE(survivor.getInt("count"), flushed);
+        EXPECT_EQ(survivor.getInt("count"), std::stoi(survivor.getString("echo", "0")));
+    }
+}
+
+TEST_F(StoreFile, APropertyListGivesItsStringsAndPassesOverTheRest) {
+    const std::string list = folder / "list.plist";
+    writeFile(list, "<plist><dict><key>skipped</key><array/><key>Tea &amp; cake</key><dict><key>n</key>"
+                    "<integer>1</integer><key>fr</key><string>Thé\n</string></dict></dict></plist>");
+    EXPECT_EQ(readPropertyList(list), (PropertyList{{"Tea & cake", {{"fr", "Thé\n"}}}}));
+    writeFile(list, "<plist><dict><key>cut");
+    EXPECT_TRUE(readPropertyList(list).empty());
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+"""The command lines of the app and the driver, and the driver's language."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+from programs import BUILD, Driver
+
+
+def give_name(driver, name):
+    driver.tap("start_btn.png")
+    driver.tap("name_input_box.png", 0)
+    driver.do(f"type {name}")
+    driver.tap("ok_btn.png")
+
+
+class DriverTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_a_start_that_cannot_work_ends_with_one_clear_line(self):
+        (self.folder / "file").touch()
+        hidden = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}
+        headless = {name: value for name, value in os.environ.items() if name not in hidden}
+        for program, options, variables, complaint in [
+            ("corvane-drive", ["--colour"], {}, "--colour"),
+            ("corvane-drive", ["--size", "wide"], {}, "--size"),
+            ("corvane-drive", ["--size", "0x750"], {}, "--size"),
+            ("corvane-drive", ["--server", "ftp://host"], {}, "--server"),
+            ("corvane-drive", ["--resources", self.folder], {}, "no resources"),
+            ("corvane-drive", ["--data-dir", self.folder / "file" / "data"], {}, "data folder"),
+            ("corvane-drive", ["--data-dir", "/proc"], {}, "data folder"),
+            ("corvane", [], {}, "display"),
+            ("corvane", [], {"DISPLAY": ":4242"}, "display"),
+        ]:
+            with self.subTest(options=options, variables=variables):
+                done = subprocess.run([BUILD / program, "--data-dir", self.folder, *options], env=headless | variables,
+                                      stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                self.assertIn(complaint, done.stderr)
+
+    def test_the_language_follows_the_locale(self):
+        for locale, folder in [("fr_CA.UTF-8", "french"), ("zh_TW", "china"), ("de_DE", "english"), ("C", "english")]:
+            with self.subTest(locale):
+                done = subprocess.run([BUILD / "corvane-drive"], input="look\n", capture_output=True, text=True,
+                                      env=os.environ | {"LC_ALL": locale, "XDG_DATA_HOME": str(self.folder)})
+                self.assertIn(f"/language/{folder}/", done.stdout)
+        self.assertTrue((self.folder / "corvane" / "store.db").exists())
+
+    def test_bad_commands_are_answered_and_survived(self):
+        with Driver(self.folder) as driver:
+            for command in ["", "dance", "frames", "frames -1", "frames 1.5", "tap 1", "tap 1 2 3", "tap nan 0",
+                            "open Nothing", "shot /nowhere/a.png", "look here", "type no box"]:
+                self.assertIn("error", driver.ask(command), command)
+            self.assertEqual(driver.ask("frames 2"), {})
+        self.assertEqual(driver.process.returncode, 0)
+
+    def test_the_replies_describe_the_screen_the_store_and_what_happened(self):
+        with Driver(self.folder, "--size", "1024x768") as driver:
+            look = driver.ask("look")
+            self.assertEqual((look["scene"], look["transition"]), ("StartupScene", False))
+            self.assertEqual(look["nodes"][0]["seen"], [0, 0, 2048, 1536])
+            self.assertEqual([node.get("button") for node in look["nodes"][:2]], [None, True])
+
+            events = driver.ask("events")["events"]
+            self.assertIn({"play": "kvl/res/common/sound/fun_time.mp3", "loop": True}, events)
+            self.assertIn({"host": "getEquipmentOS", "args": []}, events)
+            self.assertEqual(driver.ask("events"), {"events": []})
+
+            give_name(driver, "Zoé 花")
+            store = driver.ask("store")["store"]
+            self.assertEqual((store["firstname"], store["loadCountForHome"]), ("Zoé 花", 1))
+            self.assertIs(store["firstSetName"], False)
+
+            driver.do(f"shot {self.folder}/home.png")
+            with Image.open(self.folder / "home.png") as shot:
+                self.assertEqual(shot.size, (1024, 768))
+
+    def test_every_class_opens_alone_with_all_its_resources(self):
+        for size in ["1334x750", "1024x768"]:
+            with Driver(self.folder / size, "--size", size) as driver:
+                for name in driver.ask("classes")["classes"]:
+                    driver.do(f"open {name}")
+                    look = driver.ask("look")
+                    self.assertEqual(look["scene"], name)
+                    self.assertTrue(look["nodes"], name)
+                    driver.do("frames 40", "tap 600 400", "back", "frames 40")
+                    self.assertEqual([event for event in driver.ask("events")["events"] if "missing" in event], [])
+            self.assertEqual(driver.process.returncode, 0)
+
+    def test_a_killed_app_keeps_the_name_and_the_place(self):
+        with Driver(self.folder) as driver:
+            give_name(driver, "Ada")
+            driver.tap("skip_btn.png")
+            driver.tap("home_prologue.png", frames=200)
+            driver.do("tap 600 400", "frames 200")
+            before = [node["text"] for node in driver.ask("look")["nodes"] if node.get("text")]
+            driver.do("back")
+            driver.process.kill()
+
+        with Driver(self.folder) as driver:
+            self.assertEqual(driver.ask("store")["store"]["firstname"], "Ada")
+            driver.tap("start_btn.png")
+            driver.tap("home_resume.png", frames=200)
+            self.assertEqual([node["text"] for node in driver.ask("look")["nodes"] if node.get("text")], before)
