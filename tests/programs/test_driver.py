@@ -12,8 +12,9 @@ from programs import BUILD, Driver
 
 def give_name(driver, name):
     driver.tap("start_btn.png")
-    driver.tap("name_input_box.png", 0)
-    driver.do(f"type {name}")
+    for box, text in enumerate([name, "Lane"]):
+        driver.tap("name_input_box.png", box)
+        driver.do(f"type {text}")
     driver.tap("ok_btn.png")
 
 
