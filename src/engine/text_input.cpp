@@ -5,6 +5,7 @@
 #include "engine/strings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -50,6 +51,12 @@ void TextInput::setPlaceholder(std::string text, Color textColor) {
     refresh();
 }
 
+void TextInput::append(std::string_view typed) {
+    if (maxLength > 0) typed = firstCharacters(typed, maxLength - std::min(maxLength, countCharacters(content)));
+    setText(content + std::string(typed));
+    if (!typed.empty()) textChanged();
+}
+
 void TextInput::refresh() {
     const bool empty = content.empty() && composition.empty();
     label->text = empty ? placeholder : endOfLine(content + composition);
@@ -84,7 +91,7 @@ void TextInput::beginEditing() {
 void TextInput::endEditing() {
     if (!isEditing()) return;
     keyboard().focus.reset();
-    composition.clear();
+    if (!composition.empty()) append(std::exchange(composition, {}));
     unschedule(&TextInput::blink);
     refresh();
     editingEnded();
@@ -138,14 +145,7 @@ void Keyboard::hide() {
 }
 
 void Keyboard::type(std::string_view text) {
-    TextInput* input = listeningTarget();
-    if (!input) return;
-    if (input->maxLength > 0) {
-        text = firstCharacters(text, input->maxLength - std::min(input->maxLength, countCharacters(input->content)));
-    }
-    const bool changes = !text.empty();
-    input->setText(input->content + std::string(text));
-    if (changes) input->textChanged();
+    if (TextInput* input = listeningTarget()) input->append(text);
 }
 
 void Keyboard::compose(std::string text) {

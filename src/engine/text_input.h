@@ -20,7 +20,7 @@ public:
 
     // Takes the keyboard from whichever input has it.
     void beginEditing();
-    // Gives the keyboard up, if this input has it.
+    // Gives the keyboard up, if this input has it. What was still being composed counts as typed.
     void endEditing();
     bool isEditing() const;
 
@@ -35,6 +35,8 @@ protected:
 
 private:
     friend class Keyboard;
+    // As much of it as the limit allows.
+    void append(std::string_view typed);
     void refresh();
     void blink();
 

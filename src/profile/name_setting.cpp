@@ -67,6 +67,8 @@ void NameSetting::setInitName() {
 
 void NameSetting::menuIsOkCallback() {
     if (isBlocked()) return;
+    // Completes the name: a Korean input method holds the last syllable back until the editing ends.
+    keyboard().hide();
     if (isBlank(firstNameBox->text()) && isBlank(lastNameBox->text())) {
         blockWithMessage(EnterName);
         return;

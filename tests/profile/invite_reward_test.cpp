@@ -73,6 +73,16 @@ TEST_F(InviteReward, AnEarlierLateAnswerDoesNotSpendTheOffer) {
     EXPECT_TRUE(showsReward());
 }
 
+TEST_F(InviteReward, AnAnswerAfterThePopupWasClosedStillLeadsHome) {
+    server.staySilent("/Unlock");
+    openWithCounters("10", "0");
+    tapButton("unlock_renzo.png");
+    tapButton("cloose_btn.png");
+    EXPECT_FALSE(showsReward() || isWaiting());
+    server.answerNormally("/Unlock");
+    EXPECT_TRUE(waitForScene("Home"));
+}
+
 TEST_F(InviteReward, TheAnswerAndTheRetryBelongToTheLeadPickedFirst) {
     server.answer("/Unlock", refusal);
     open<UnlockLayer>();

@@ -29,16 +29,35 @@ TEST_F(NameScene, AFirstNameGivenOnTheFirstLaunchIsKeptAsTyped) {
     }
 }
 
-TEST_F(NameScene, TheLimitCountsCharactersAndIsLowerInChinese) {
-    launch();
-    openWithNamesShown();
-    fillIn({"Bartholomew", "あいうえおかきくけ"});
-    EXPECT_EQ(inputTexts(), (Texts{"Bartholo", "あいうえおかきく"}));
+TEST_F(NameScene, TheLimitCountsCharactersAndTheLongestNamesShowWhole) {
+    const Texts typed{"WWWWWWWWW", "一二三四五六七八九"};
+    const std::pair<Device, Texts> cases[] = {
+        {{.installation = "phone"}, {"WWWWWWWW", "一二三四五六七八"}},
+        {{.screen = tabletScreen, .installation = "tablet"}, {"WWWWWWWW", "一二三四五六七八"}},
+        {{.language = Language::Chinese}, {"WWWWW", "一二三四五"}},
+    };
+    for (const auto& [device, kept] : cases) {
+        launch(device);
+        openWithNamesShown();
+        fillIn(typed);
+        for (const std::string& name : kept) {
+            const auto shown = findText(name);
+            ASSERT_TRUE(shown) << name;
+            EXPECT_NEAR(shown->seen.width, shown->box.width, 0.01) << name;
+        }
+    }
+}
 
-    launch({.language = Language::Chinese});
+TEST_F(NameScene, ASyllableStillBeingComposedBelongsToTheName) {
+    launch({.language = Language::Korean});
     openWithNamesShown();
-    fillIn({"Bartholomew", "一二三四五六"});
-    EXPECT_EQ(inputTexts(), (Texts{"Barth", "一二三四五"}));
+    fillIn({"민"});
+    engine::keyboard().compose("수");
+    tap(inputs().at(1)->boxInWindow().centre());
+    engine::keyboard().compose("김");
+    tapSceneOk();
+    EXPECT_EQ(store().getString(key::firstName), "민수");
+    EXPECT_EQ(store().getString(key::lastName), "김");
 }
 
 TEST_F(NameScene, ANewPlayerCannotLeaveWithoutAName) {
