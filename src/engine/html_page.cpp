@@ -4,13 +4,17 @@
 #include "engine/html_painter.h"
 #include "engine/strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-// Counts tags that need no end, such as <br>, as open too, so it is far above the depth of any real page.
-constexpr int mostOpenTags = 1000;
+// Far above the depth of any real page.
+constexpr int mostOpenTags = 500;
+// These need no end tag, and cannot pile up inside one another by themselves.
+constexpr std::string_view flatTags[] = {"br", "hr", "img", "input", "link", "meta", "p",
+                                         "li", "dt", "dd",  "tr",    "td",   "th"};
 // Keeps a page that claims an absurd size within what can be scrolled and drawn.
 constexpr int longestSide = 1'000'000;
 
@@ -60,7 +64,9 @@ bool HtmlPage::canLayOut(std::string_view html) {
     for (auto at = html.find('<'); at != html.npos && open <= mostOpenTags; at = html.find('<', at + 1)) {
         const bool closes = html.substr(at).starts_with("</");
         const std::string_view rest = html.substr(at + (closes ? 2 : 1));
-        int& count = openByName[rest.substr(0, rest.find_first_of("<>/ \t\r\n"))];
+        const std::string_view name = rest.substr(0, rest.find_first_of("<>/ \t\r\n"));
+        if (name.empty() || !g_ascii_isalpha(name.front()) || std::ranges::count(flatTags, name) > 0) continue;
+        int& count = openByName[name];
         const int change = closes ? -std::min(count, 1) : 1;
         count += change;
         open += change;

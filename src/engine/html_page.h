@@ -11,7 +11,7 @@ namespace engine {
 // A page of HTML, laid out once. Lengths are in page pixels, y down.
 class HtmlPage {
 public:
-    // False for a page nested so deeply that laying it out would overflow the stack.
+    // False for a page that leaves so many tags open that laying it out might overflow the stack.
     static bool canLayOut(std::string_view html);
 
     HtmlPage(const std::string& html, int viewWidth, int viewHeight);

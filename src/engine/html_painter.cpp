@@ -1,5 +1,6 @@
 #include "engine/html_painter.h"
 
+#include <cstring>
 #include <numbers>
 
 namespace engine {
@@ -75,6 +76,29 @@ int HtmlPainter::text_width(const char* text, Id font) {
     int width = 0;
     pango_layout_get_size(layoutOf(font, text), &width, nullptr);
     return width / PANGO_SCALE + (width % PANGO_SCALE >= PANGO_SCALE / 2);
+}
+
+void HtmlPainter::split_text(const char* text, const TextSink& onWord, const TextSink& onSpace) {
+    std::vector<PangoLogAttr> marks(g_utf8_strlen(text, -1) + 1);
+    pango_get_log_attrs(text, static_cast<int>(std::strlen(text)), -1, nullptr, marks.data(),
+                        static_cast<int>(marks.size()));
+
+    std::string word;
+    const auto endWord = [&] {
+        if (!word.empty()) onWord(std::exchange(word, "").c_str());
+    };
+    auto mark = marks.begin();
+    for (const char* at = text; *at; at = g_utf8_next_char(at), ++mark) {
+        const std::string character(at, g_utf8_next_char(at) - at);
+        const bool isSpace = g_ascii_isspace(*at);
+        if (isSpace || mark->is_line_break) endWord();
+        if (isSpace) {
+            onSpace(character.c_str());
+        } else {
+            word += character;
+        }
+    }
+    endWord();
 }
 
 void HtmlPainter::draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) {

@@ -12,6 +12,7 @@ class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
     using Box = litehtml::position;
+    using TextSink = std::function<void(const char*)>;
 
     HtmlPainter(int viewWidth, int viewHeight);
 
@@ -19,6 +20,8 @@ public:
                    litehtml::font_metrics* metrics) override;
     void delete_font(Id font) override;
     int text_width(const char* text, Id font) override;
+    // Cuts wherever a line may break. Left to itself, litehtml keeps a run of kana in one piece however long it is.
+    void split_text(const char* text, const TextSink& onWord, const TextSink& onSpace) override;
     int pt_to_px(int points) const override { return static_cast<int>(std::int64_t{points} * 4 / 3); }
     int get_default_font_size() const override { return 16; }
     const char* get_default_font_name() const override { return "sans-serif"; }

@@ -54,7 +54,7 @@ void WebView::startLoad() {
     nextLoadFrame = director().frameNumber() + director().framesIn(secondsBetweenLoads);
     http().send({.url = address, .onResponse = [weak = weak_from_this(), load = latestLoad](const auto& response) {
                      const auto view = std::static_pointer_cast<WebView>(weak.lock());
-                     if (view && view->isOnStage() && view->latestLoad == load) view->finishLoad(response);
+                     if (view && view->latestLoad == load) view->finishLoad(response);
                  }});
 }
 

@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* userDataKind = "UpdataUser";
 
-std::string packagedText(const std::string& path) {
-    return engine::files().read(path).value_or("");
-}
-
 TextMaps unusableUserData() {
     return {TextMap{{"error", "error"}}};
 }
@@ -28,9 +24,13 @@ TextMaps unusableUserData() {
 } // namespace
 
 void NetworkTool::duqu() {
-    deCodeUpdataUser(packagedText("kvl/UpdateUser.json"));
-    deCodeChapterPrice(packagedText("kvl/ChapterPrice.json"));
-    deCodeCheckResVersion(packagedText("kvl/CheckResVersion.json"));
+    const auto load = [this](const char* path, auto decode, const PolledState& request) {
+        (this->*decode)(engine::files().read(path).value_or(""));
+        if (!request.answered()) engine::logWarning("the start-up data file ", path, " is missing or damaged");
+    };
+    load("kvl/UpdateUser.json", &NetworkTool::deCodeUpdataUser, UpdateUserRequest);
+    load("kvl/ChapterPrice.json", &NetworkTool::deCodeChapterPrice, ChapterPriceRequest);
+    load("kvl/CheckResVersion.json", &NetworkTool::deCodeCheckResVersion, CheckResVersionRequest);
 }
 
 void NetworkTool::deCodeUpdataUser(const std::string& text) {

@@ -121,3 +121,7 @@ void AndroidEquipmentTool::hindkeybraod() {
 void AndroidEquipmentTool::openRateURl(const std::string&) {
     logInfo("android进入打分");
 }
+
+void AndroidEquipmentTool::openURl(const std::string& url) {
+    logInfo("openURl: ", url);
+}

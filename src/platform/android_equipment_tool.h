@@ -26,7 +26,7 @@ public:
 
     // These have no effect on this platform.
     void openRateURl(const std::string& appId);
-    void openURl(const std::string& /*url*/) {}
+    void openURl(const std::string& url);
     void removeFolder(const std::string& /*path*/) {}
     void addSkipBackupAttributeToItemAtPath(const std::string& /*path*/) {}
 };

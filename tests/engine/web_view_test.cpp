@@ -1,0 +1,139 @@
+#include "engine/web_view.h"
+
+#include "engine/http.h"
+#include "support/engine_test.h"
+#include "support/test_server.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color red{255, 0, 0};
+constexpr Color blue{0, 0, 255};
+constexpr const char* redOverBlue = R"(<body style="margin: 0">
+    <div style="height: 300px; background-color: #ff0000"></div>
+    <div style="height: 200px; background-color: #0000ff"></div>)";
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time)
+        all += text;
+    return all;
+}
+
+class WebViewTest : public EngineTest {
+protected:
+    WebViewTest() {
+        view->onFailed = [failed = noting("failed")](const std::string&) { failed(); };
+        view->onFinished = [finished = noting("finished")](const std::string&) { finished(); };
+        scene->add(view);
+    }
+
+    static void settle() {
+        http().waitUntilIdle(60);
+        frames(1);
+    }
+
+    void show(const std::string& html, int status = 200) {
+        server.answer("/page", html, status);
+        view->load(server.origin() + "/page");
+        frames(60);
+        settle();
+    }
+
+    TestServer server;
+    Handle<WebView> view = make<WebView>(Size{screenWidth, screenHeight});
+};
+
+TEST_F(WebViewTest, ADragScrollsThePageAsFarAsItsEnds) {
+    show(redOverBlue);
+    EXPECT_EQ(takeTrace(), "finished");
+    EXPECT_EQ(colorAt(100, 1), red);
+
+    drag({100, 10}, {100, 60});
+    EXPECT_EQ(colorAt(100, 52), red);
+    EXPECT_EQ(colorAt(100, 48), blue);
+    drag({100, 10}, {100, 290});
+    EXPECT_EQ(view->scrolled(), 200);
+    EXPECT_EQ(colorAt(100, 1), blue);
+    drag({100, 290}, {100, 10});
+    EXPECT_EQ(view->scrolled(), 0);
+}
+
+TEST_F(WebViewTest, AWidePageIsScaledToFit) {
+    view->scalesPagesToFit = true;
+    show(R"(<body style="margin: 0"><div style="width: 1600px; height: 400px; background-color: #ff0000"></div>)");
+    EXPECT_EQ(colorAt(398, 202), red);
+    EXPECT_EQ(colorAt(398, 198), white);
+}
+
+TEST_F(WebViewTest, TextWrapsAndIsDrawnButScriptsAndWhatThePageRefersToAreNot) {
+    show("<script>" + repeated("word ", 500) + R"(</script><link rel="stylesheet" href="/a.css"><img src="/b.png">)");
+    EXPECT_THAT(pixels(), testing::Each(white));
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    for (const char* word : {"word ", "文字", "かな", "낱말 "}) {
+        show("<p>" + repeated(word, 500));
+        EXPECT_GT(view->pageHeight(), 2 * screenHeight) << word;
+        EXPECT_THAT(pixels(), testing::Contains(testing::Field(&Color::red, testing::Lt(100)))) << word;
+    }
+}
+
+TEST_F(WebViewTest, AFailedLoadReportsItsFailureAndThenItsEndAndKeepsThePage) {
+    show(redOverBlue);
+    takeTrace();
+    show("Not found", 404);
+    EXPECT_EQ(takeTrace(), "failed finished");
+    show(repeated("<div>", 100'000));
+    EXPECT_EQ(takeTrace(), "failed finished");
+    EXPECT_EQ(colorAt(100, 100), red);
+}
+
+TEST_F(WebViewTest, NonsenseIsShownAsFarAsItGoes) {
+    for (const std::string& html : {
+             std::string(),
+             std::string("\xff\xfe\0<<</ \xc3", 9),
+             std::string(R"(<p style="font-size: 99999999px; height: 2000000000px; margin: -99999px">big)"),
+             std::string("<table><td colspan=0 rowspan=-1><ol start=x><li><table><caption></ol>a"),
+             std::string("&#xD800; &#0; &#xFFFF; &#x110000;"),
+             repeated("<div>", 490) + "deep",
+             repeated("<p>1 < 2<br><!-- note -->", 2000),
+         }) {
+        SCOPED_TRACE(html.substr(0, 40));
+        show(html);
+        EXPECT_EQ(takeTrace(), "finished");
+        drag({100, 10}, {100, 290});
+        EXPECT_NE(colorAt(0, 0), black);
+    }
+}
+
+TEST_F(WebViewTest, LoadsStartASecondApartAndOnlyTheLatestReports) {
+    server.answer("/old", "Not found", 404);
+    server.answer("/new", redOverBlue);
+    view->load(server.origin() + "/old");
+    view->load(server.origin() + "/new");
+    frames(58);
+    settle();
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(takeTrace(), "");
+    frames(1);
+    settle();
+    EXPECT_EQ(takeTrace(), "finished");
+
+    view->shouldLoad = [](const std::string&) { return false; };
+    show("refused");
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {
+    view->removeFromParent();
+    show(redOverBlue);
+    EXPECT_EQ(takeTrace(), "finished");
+
+    view->reload();
+    view.reset();
+    settle();
+    EXPECT_EQ(takeTrace(), "");
+}
+
+} // namespace

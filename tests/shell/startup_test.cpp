@@ -1,0 +1,252 @@
+#include "shell/startup_scene.h"
+
+#include "resources/res_manager.h"
+#include "shell/shell_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Stage = StartupScene::Stage;
+
+class Startup : public ShellTest {
+protected:
+    void pressStart() {
+        tapButton("start_btn.png");
+        finishSceneChange();
+    }
+};
+
+TEST_F(Startup, TheDeviceLanguagePicksTheArtAndTheServersCode) {
+    const std::tuple<Language, std::string, std::string> cases[] = {
+        {Language::English, "english", "en"},   {Language::French, "french", "fr"},
+        {Language::Japanese, "japanese", "jp"}, {Language::Korean, "korean", "kr"},
+        {Language::Chinese, "china", "zh"},     {Language::Other, "english", "en"},
+    };
+    for (const auto& [language, artFolder, code] : cases) {
+        launch({.language = language});
+        EXPECT_TRUE(showsPicture("kvl/res/language/" + artFolder + "/ui/start_btn.png")) << artFolder;
+        EXPECT_EQ(networkTool->UserInfo.lan, code);
+        EXPECT_THAT(soundsPlayed(), ElementsAre("fun_time.mp3"));
+        EXPECT_THAT(missingResources(), IsEmpty());
+    }
+}
+
+TEST_F(Startup, OnlyTheFirstStartRecordsItsDateAndNoneAsksTheServer) {
+    launch({.server = server.origin()});
+    EXPECT_TRUE(store().getBool(key::notFirstOpen));
+    EXPECT_GT(store().getInt(key::firstOpenYear), 2000);
+    EXPECT_TRUE(store().isFlushed());
+
+    store().setInt(key::firstOpenYear, 1999);
+    launch({.server = server.origin()});
+    EXPECT_EQ(store().getInt(key::firstOpenYear), 1999);
+    seconds(2);
+    settle();
+    EXPECT_THAT(pathsAsked(), IsEmpty());
+}
+
+TEST_F(Startup, TheStartButtonAsksForANameUntilBothAreStored) {
+    const std::array<std::string, 3> cases[] = {
+        {"Ada", "Lane", "Home"},         {" ", " ", "Home"},
+        {"Ada", "", "NameSetting"},      {"", "Lane", "NameSetting"},
+        {"null", "Lane", "NameSetting"}, {"Ada", "null", "NameSetting"},
+    };
+    for (const auto& [first, last, scene] : cases) {
+        launch();
+        store().setString(key::firstName, first);
+        store().setString(key::lastName, last);
+        pressStart();
+        EXPECT_EQ(sceneName(), scene) << first << "/" << last;
+    }
+}
+
+TEST_F(Startup, TheBackKeyTogglesTheExitQuestionWhichBlocksTheStartButton) {
+    launch();
+    seconds(1);
+    back();
+    pressStart();
+    EXPECT_TRUE(showsExitPopup());
+    back();
+    EXPECT_FALSE(showsExitPopup());
+    back();
+    tapButton("no_btn.png");
+    EXPECT_FALSE(showsExitPopup() || hasAskedToQuit());
+    back();
+    tapButton("yes_btn.png");
+    EXPECT_TRUE(hasAskedToQuit());
+}
+
+TEST_F(Startup, AFirstLaunchLeadsToTheStoryAndASecondResumesIt) {
+    launch();
+    pressStart();
+    ASSERT_EQ(sceneName(), "NameSetting");
+    seconds(0.2f);
+    fillIn({"Ada", "Lane"});
+    tapButton("ok_btn.png");
+    ASSERT_TRUE(waitForScene("Home"));
+    tapButton("tutorial_sta_reading.png");
+    ASSERT_EQ(sceneName(), "ChooseStory");
+    tap(at(0.5f, 0.99f));
+    seconds(1);
+    tapButton("choose_chapter_btn.png");
+    ASSERT_TRUE(waitForScene("ReadStory"));
+    for (int line = 0; line < 4; ++line) {
+        tap(at(0.5f, 0.5f));
+        seconds(6);
+    }
+    const std::vector<std::string> leftAt = texts();
+    const int nextLine = g_logCount;
+    ASSERT_GT(nextLine, 2);
+    back();
+
+    launch();
+    pressStart();
+    ASSERT_EQ(sceneName(), "Home");
+    EXPECT_FALSE(showsPicture("skip_btn.png"));
+    tapButton("home_resume.png");
+    ASSERT_TRUE(waitForScene("ReadStory"));
+    seconds(6);
+    EXPECT_EQ(g_logCount, nextLine);
+    EXPECT_EQ(texts(), leftAt);
+}
+
+TEST_F(Startup, ADamagedDataFileIsNamedInTheLogAndEveryButtonStillAnswers) {
+    for (const std::string file : {"kvl/UpdateUser.json", "kvl/ChapterPrice.json", "kvl/CheckResVersion.json"}) {
+        for (const char* damage : {nonsense, refusal}) {
+            SCOPED_TRACE(file + " " + damage);
+            replaceResource(file, damage);
+            testing::internal::CaptureStderr();
+            launchAsReturningPlayer();
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file));
+            pressStart();
+            ASSERT_EQ(sceneName(), "Home");
+
+            // Without the user data there is no tutorial step, so the tutorial is back.
+            if (showsPicture("skip_btn.png")) {
+                tapButton("tutorial_sta_reading.png");
+                EXPECT_EQ(sceneName(), "ChooseStory");
+            }
+            for (const auto& [picture, scene] : {std::pair{"home_resume.png", "ReadStory"},
+                                                 {"home_prologue.png", "ReadStory"},
+                                                 {"home_choose_story.png", "ChooseStory"}}) {
+                open<Home>();
+                tapButton(picture);
+                EXPECT_TRUE(waitForScene(scene)) << picture;
+            }
+        }
+        replaceResource(file, engine::files().read(packagedResources / file).value());
+    }
+}
+
+class DataChain : public Startup {
+protected:
+    // The first poll, after a second, uses up the answers of the packaged data.
+    void SetUp() override {
+        launchAsReturningPlayer({.server = server.origin()});
+        seconds(1);
+    }
+
+    void enterAt(Stage stage, const std::vector<std::string>& headPictures = {}) {
+        StartupScene& scene = *layer<StartupScene>();
+        scene.startupStage = stage;
+        scene.headPicNames = headPictures;
+        scene.Rerequest();
+    }
+};
+
+TEST_F(DataChain, RunsFromThePicturesToAnInstalledPack) {
+    // Left by earlier downloads; they must not count for the first picture of a list.
+    resManager->setDownloadHeadState(RequestState::yes);
+    resManager->setDownloadNewsState(RequestState::yes);
+    enterAt(Stage::HeadPictures, {"pictures/renzo_avatar.png", "pictures/shion_avatar.png"});
+    EXPECT_TRUE(isWaiting());
+
+    ASSERT_TRUE(waitForScene("LoadingDownload"));
+    ASSERT_TRUE(waitForScene("StartupScene"));
+    std::vector<std::string> asked = pathsAsked();
+    asked.resize(8);
+    EXPECT_THAT(asked,
+                ElementsAre("/pictures/renzo_avatar.png", "/pictures/shion_avatar.png", "/GetNews", "/news/ferry.jpg",
+                            "/news/festival.jpg", "/ChapterPrice", "/CheckResVersion", "/pack/project.manifest"));
+    for (const char* picture : {"ui/renzo_avatar.png", "ui/shion_avatar.png", "news/ferry.jpg", "news/festival.jpg"})
+        EXPECT_TRUE(wasDownloaded(picture)) << picture;
+    EXPECT_EQ(store().getString(key::resourceVersion), "2");
+    EXPECT_TRUE(resource("kvl/res/common/background/festival.jpg").starts_with(engine::files().writablePath()));
+}
+
+TEST_F(DataChain, EndsOnTheSceneWhenThereIsNoNewerPack) {
+    store().setString(key::resourceVersion, "7");
+    for (const std::string version : {"7", "0"}) {
+        server.answer("/CheckResVersion", R"({"code": "200", "content": {"res_version": ")" + version + R"("}})");
+        enterAt(Stage::ResourceVersion);
+        settle();
+        EXPECT_EQ(sceneName(), "StartupScene");
+        EXPECT_FALSE(isWaiting());
+    }
+    pressStart();
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+TEST_F(DataChain, WithoutNewsGoesStraightToTheCatalogue) {
+    server.answer("/GetNews", R"({"code": "200", "content": []})");
+    store().setString(key::resourceVersion, "2");
+    enterAt(Stage::HeadPictures);
+    for (int answer = 0; answer < 4; ++answer)
+        settle();
+    EXPECT_THAT(pathsAsked(), ElementsAre("/GetNews", "/ChapterPrice", "/CheckResVersion"));
+}
+
+TEST_F(DataChain, AStepWithoutAGoodAnswerOffersARetryOfItsStage) {
+    struct Case {
+        const char* path;
+        // Null breaks the transfer off.
+        const char* answer;
+        const char* resent;
+    };
+    for (const auto& [path, answer, resent] : {Case{"/pictures/renzo_bg.png", nullptr, "/pictures/renzo_bg.png"},
+                                               {"/GetNews", nonsense, "/GetNews"},
+                                               {"/news/ferry.jpg", nullptr, "/CheckResVersion"},
+                                               {"/ChapterPrice", refusal, "/ChapterPrice"},
+                                               {"/CheckResVersion", nullptr, "/CheckResVersion"}}) {
+        SCOPED_TRACE(path);
+        launchAsReturningPlayer({.server = server.origin(), .installation = std::string("for") + path});
+        seconds(1);
+        answer ? server.answer(path, answer) : server.cutOff(path);
+        enterAt(Stage::HeadPictures, {"pictures/renzo_bg.png"});
+        waitForNetworkPopup();
+        pressStart();
+        ASSERT_TRUE(showsText(sentence("Network_failed")));
+
+        server.answerNormally(path);
+        const std::size_t askedBefore = pathsAsked().size();
+        tapButton("ok_btn.png");
+        EXPECT_FALSE(showsNetworkPopup());
+        ASSERT_TRUE(waitForScene("LoadingDownload"));
+        EXPECT_EQ(pathsAsked().at(askedBefore), resent);
+        ASSERT_TRUE(waitForScene("StartupScene"));
+    }
+}
+
+TEST_F(DataChain, TheWaitLayerGoesWhenResentUserDataHasArrived) {
+    enterAt(Stage::UserData);
+    EXPECT_TRUE(isWaiting());
+    frames(2);
+    EXPECT_FALSE(isWaiting());
+    pressStart();
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+TEST_F(DataChain, StopsWhenThePlayerLeavesDuringARequest) {
+    server.staySilent("/GetNews");
+    enterAt(Stage::HeadPictures);
+    pressStart();
+    server.answerNormally("/GetNews");
+    settle();
+    settle();
+    EXPECT_THAT(pathsAsked(), ElementsAre("/GetNews"));
+    EXPECT_TRUE(homeMenuWorks());
+}
+
+} // namespace
