@@ -95,6 +95,8 @@ def read_score(path, instruments):
         try:
             if keyword in ("tempo", "reverb"):
                 setattr(score, keyword, float(rest))
+                if score.tempo <= 0:
+                    raise ContentError(f"{place}: the tempo must be above 0")
             elif keyword == "bar":
                 score.bar = int(rest)
             elif keyword == "chords":

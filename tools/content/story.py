@@ -67,7 +67,7 @@ def _width(text):
 
 
 def _displayable(place, text, language, room):
-    if lost := re.search(r'["“”{}\[\]|]|(?<!\d):', text.replace(NAME_MARKER, "")):
+    if lost := re.search(r'["“”{}\[\]|]|(?<!.[0-9]):', text.replace(NAME_MARKER, LONGEST_NAME)):
         raise ContentError(f"{place}: the reader would not show the {lost.group()} in this text")
     if _width(text) > room:
         raise ContentError(f"{place}: too long: about {_width(text)} pixels where {room} fit")
@@ -112,6 +112,10 @@ class Script:
                 dialogue = self._choice(block, language)
             else:
                 dialogue = (branch and f"{{{branch}}}") + _displayable(place, text, language, DIALOGUE_ROOM)
+            if lines and "background" in cues:
+                # A reader that sees a new background coming leaves a two-row line the moment it is revealed, too soon
+                # to read it. Behind a silent line the background waits for the player's tap.
+                lines.append(_silent_line())
             lines.append(_line(cues, figures, self.speakers[speaker][language], dialogue))
 
     def _figures_of(self, branch):
@@ -132,7 +136,6 @@ class Script:
             name = known(place, kind, " ".join(names), offered[kind])
             if not always_shown and (kind != "sound" or block.heading == "choice"):
                 raise ContentError(f"{place}: a choice or a branch line cannot start this {kind}")
-            # Naming the present background again would make the reader fade out and in.
             if kind == "sound":
                 cues[kind] = name
             elif self.playing.get(kind) != name:
@@ -149,8 +152,9 @@ class Script:
 
 
 def _figures(place, names):
-    if len(names) > MOST_FIGURES:
-        raise ContentError(f"{place}: at most {MOST_FIGURES} figures fit on stage")
+    leads = {name.partition(".")[0] for name in names}
+    if not 1 <= len(leads) == len(names) <= MOST_FIGURES:
+        raise ContentError(f'{place}: expected "nobody" or up to {MOST_FIGURES} different leads')
     for name in [] if names == ["nobody"] else names:
         lead, _, expression = name.partition(".")
         known(place, "lead", lead, illustrations.LEADS)
@@ -172,6 +176,10 @@ def _line(cues, figures, speaker, dialogue):
     }
 
 
+def _silent_line():
+    return _line({}, {}, UNCHANGED, "") | {"Character_Pic": UNCHANGED}
+
+
 def read_speakers(path):
     """Speaker id -> language -> the text of the name box."""
     speakers = {voice: dict.fromkeys(LANGUAGES, name) for voice, name in VOICES.items()}
@@ -181,12 +189,11 @@ def read_speakers(path):
 
 
 def compile_script(path, speakers):
-    """Language -> the script's elements. The reader never shows the last one, so a blank one is appended."""
+    """Language -> the script's elements. The reader never shows the last one, so a silent one is appended."""
     script = Script(speakers)
     for block in _read_blocks(path):
         script.add(block)
-    end = _line({}, {}, UNCHANGED, "")
-    return {language: lines + [end] for language, lines in script.lines.items()}
+    return {language: lines + [_silent_line()] for language, lines in script.lines.items()}
 
 
 def _scripts():
@@ -205,6 +212,5 @@ def jobs():
     return [
         text_job(f"{LANGUAGES[language]}{resource}.json", json.dumps(lines, ensure_ascii=False, indent=1) + "\n")
         for source, resource in _scripts().items()
-        if (folder / f"{source}.txt").exists()
         for language, lines in compile_script(folder / f"{source}.txt", speakers).items()
     ]

@@ -8,7 +8,8 @@ ROOM_SECONDS = 1.8
 # Root mean squares, in decibels below full scale: of a whole piece, and of an effect's loudest moment.
 MUSIC_LEVEL, EFFECT_LEVEL = -21, -19
 MOMENT = int(0.3 * RATE)
-HIGHEST_PEAK = 0.85
+# Effects play over the music, so the two peaks together must stay within full scale.
+MUSIC_PEAK, EFFECT_PEAK = 0.55, 0.43
 
 
 def _hertz(pitch):
@@ -73,8 +74,8 @@ def _mix(score, seconds):
     return _reverberate(sum(_voice(voice, score, length) for voice in score.voices), score.reverb)
 
 
-def _levelled(samples, power, decibels):
-    return samples * min(10 ** (decibels / 20) / np.sqrt(power), HIGHEST_PEAK / np.abs(samples).max())
+def _levelled(samples, power, decibels, peak):
+    return samples * min(10 ** (decibels / 20) / np.sqrt(power), peak / np.abs(samples).max())
 
 
 def _interleaved(samples):
@@ -84,7 +85,7 @@ def _interleaved(samples):
 def play_loop(score):
     """16-bit stereo samples whose end runs straight into their start."""
     samples = _mix(score, score.steps * score.step_seconds)
-    return _interleaved(_levelled(samples, np.mean(samples**2), MUSIC_LEVEL))
+    return _interleaved(_levelled(samples, np.mean(samples**2), MUSIC_LEVEL, MUSIC_PEAK))
 
 
 def play_once(score):
@@ -92,6 +93,6 @@ def play_once(score):
     ringing = max(voice.instrument["release"] for voice in score.voices) + ROOM_SECONDS
     samples = _mix(score, score.steps * score.step_seconds + ringing)
     energy = np.cumsum(np.mean(samples**2, axis=0))
-    samples = _levelled(samples, np.max(energy[MOMENT:] - energy[:-MOMENT]) / MOMENT, EFFECT_LEVEL)
+    samples = _levelled(samples, np.max(energy[MOMENT:] - energy[:-MOMENT]) / MOMENT, EFFECT_LEVEL, EFFECT_PEAK)
     last_heard = np.flatnonzero(np.abs(samples).max(axis=0) > 0.0003)[-1]
     return _interleaved(samples[:, : last_heard + 1])
