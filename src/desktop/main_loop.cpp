@@ -5,6 +5,7 @@
 #include "desktop/sound_card.h"
 #include "desktop/window.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/text_input.h"
 
 #include <chrono>
@@ -43,7 +44,8 @@ public:
             for (due = std::max(due, now - step * (mostFramesAtOnce - 1)); due <= now; due += step)
                 director().runFrame();
             followKeyboardFocus();
-            if (director().isAnimating()) director().draw();
+            if (director().isAnimating() && director().draw() && !std::exchange(hasDrawn, true))
+ engine::logInfo("the first picture is on screen");
         }
     }
 
@@ -139,6 +141,7 @@ private:
     Window& window;
     engine::Runtime& runtime;
     bool running = true;
+    bool hasDrawn = false;
     bool wasComposing = false;
     bool backKeyHeld = false;
     const engine::TextInput* edited = nullptr;

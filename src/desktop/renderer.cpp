@@ -14,6 +14,7 @@ namespace {
 
 // The most that Cairo can scale.
 constexpr int longestSide = 32767;
+constexpr int veilBandHeight = 16;
 
 bool isOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return engine::alphaOf(pixel) == 255; });
@@ -54,6 +55,13 @@ Renderer::TextureKey Renderer::keyOf(const DrawItem& item) const {
     return {item.bitmap, item.source, placed, area.width, area.height};
 }
 
+SdlTexture Renderer::makeTexture(const Bitmap& bitmap, Uint32 format) const {
+    // Streaming, or the software renderer would run-length encode it anew at every change of opacity.
+    SdlTexture texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.rowBytes());
+    return texture;
+}
+
 const Renderer::Texture& Renderer::textureOf(const DrawItem& item) {
     const TextureKey key = keyOf(item);
     Texture& texture = textures[key];
@@ -63,9 +71,7 @@ const Renderer::Texture& Renderer::textureOf(const DrawItem& item) {
     texture.opaque = isOpaque(scaled);
     if (!texture.opaque) std::ranges::transform(scaled.pixels, scaled.pixels.begin(), engine::unpremultiplied);
     const Uint32 format = texture.opaque && item.rotation == 0 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    // Streaming, or the software renderer would run-length encode it anew at every change of opacity.
-    texture.pixels.reset(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
-    SDL_UpdateTexture(texture.pixels.get(), nullptr, scaled.pixels.data(), scaled.rowBytes());
+    texture.pixels = makeTexture(scaled, format);
     return texture;
 }
 
@@ -94,26 +100,33 @@ void Renderer::draw(const engine::DrawList& list, PixelRect area) {
     SDL_RenderFlush(renderer.get());
 }
 
+void Renderer::fill(const SDL_Rect& area, engine::Color color, std::uint8_t opacity) {
+    if (opacity == 255) {
+        SDL_SetRenderDrawColor(renderer.get(), color.red, color.green, color.blue, opacity);
+        SDL_RenderFillRect(renderer.get(), &area);
+        return;
+    }
+    // The software renderer blends a texture several times as quickly as a colour, which tells in every fade.
+    Bitmap band(screen.width, veilBandHeight);
+    std::ranges::fill(band.pixels, std::uint32_t{opacity} << 24 | color.red << 16 | color.green << 8 | color.blue);
+    const SdlTexture texture = makeTexture(band, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    for (SDL_Rect row{0, area.y, band.width, band.height}; row.y < area.y + area.h; row.y += row.h)
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &row);
+}
+
 void Renderer::drawItem(const DrawItem& item, PixelRect area) {
     const SDL_Rect clip = toSdl(intersection(item.clip, area));
     if (SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    const auto [red, green, blue] = item.color;
-
-    if (!item.bitmap) {
-        SDL_SetRenderDrawBlendMode(renderer.get(), item.opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer.get(), red, green, blue, item.opacity);
-        const SDL_Rect filled = toSdl(intersection(item.target, screen));
-        SDL_RenderFillRect(renderer.get(), &filled);
-        return;
-    }
+    if (!item.bitmap) return fill(clip, item.color, item.opacity);
 
     const Texture& texture = textureOf(item);
     SDL_Texture* pixels = texture.pixels.get();
     const bool turned = item.rotation != 0, blends = !texture.opaque || item.opacity < 255 || turned;
     SDL_SetTextureBlendMode(pixels, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(pixels, turned ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureColorMod(pixels, red, green, blue);
+    SDL_SetTextureColorMod(pixels, item.color.red, item.color.green, item.color.blue);
     SDL_SetTextureAlphaMod(pixels, item.opacity);
     const SDL_Rect target = toSdl(texturedArea(item));
     SDL_RenderCopyEx(renderer.get(), pixels, nullptr, &target, item.rotation, nullptr, SDL_FLIP_NONE);

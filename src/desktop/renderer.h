@@ -37,9 +37,11 @@ private:
 
     engine::PixelRect texturedArea(const engine::DrawItem& item) const;
     TextureKey keyOf(const engine::DrawItem& item) const;
+    SdlTexture makeTexture(const engine::Bitmap& bitmap, Uint32 format) const;
     const Texture& textureOf(const engine::DrawItem& item);
     void keepOnlyTexturesOf(const engine::DrawList& list);
     bool hides(const engine::DrawItem& item, engine::PixelRect area);
+    void fill(const SDL_Rect& area, engine::Color color, std::uint8_t opacity);
     void drawItem(const engine::DrawItem& item, engine::PixelRect area);
 
     SdlRenderer renderer;

@@ -1,0 +1,22 @@
+// Plays any bytes as a script, with taps, answers and the reading modes.
+
+#include "app/globals.h"
+#include "drive/scratch_session.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    static desktop::Options options = drive::scratchOptions("script");
+    options.environment.language = size % 2 ? engine::Language::Chinese : engine::Language::English;
+    drive::Session session(options);
+    drive::replacePrologue(SYSTEM_LANGUAGE, {data, size});
+
+    G_isPrologue = true;
+    g_readSpeedType = size % 3 ? ReadMode::Normal : ReadMode::FastForward;
+    session.open("ReadStory");
+    for (int taps = 0; taps < 12 && session.sceneName() == "ReadStory"; ++taps) {
+        const engine::Vec2 onAnAnswer = engine::director().windowSize().at(0.5f, 0.7f - 0.2f * (taps % 3));
+        session.runFrames(15);
+        engine::director().touchDown(onAnAnswer);
+        engine::director().touchUp(onAnAnswer);
+    }
+    return 0;
+}
