@@ -63,6 +63,11 @@ PangoHandle<PangoContext> makeScalableContext() {
     return context;
 }
 
+// Asking for the font map starts reading the system's fonts on another thread, well before the first text needs them.
+Fonts::Fonts(Language language) : language(language), context(makeScalableContext()) {
+    pango_context_set_language(context.get(), pango_language_from_string(hanFormsOf(language).languageTag));
+}
+
 FontDescription Fonts::describe(const Font& font) const {
     FontDescription face = font.file.empty() ? nullptr : addFontFile(font.file);
     if (!face) {
@@ -76,10 +81,6 @@ FontDescription Fonts::describe(const Font& font) const {
 }
 
 PangoHandle<PangoLayout> Fonts::makeLayout(const Font& font) {
-    if (!context) {
-        context = makeScalableContext();
-        pango_context_set_language(context.get(), pango_language_from_string(hanFormsOf(language).languageTag));
-    }
     FontDescription& face = faces[{font.file, font.family}];
     if (!face) face = describe(font);
     pango_font_description_set_absolute_size(face.get(), std::max(1.0f, font.size) * PANGO_SCALE);

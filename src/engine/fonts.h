@@ -20,7 +20,7 @@ PangoHandle<PangoContext> makeScalableContext();
 class Fonts {
 public:
     // The language picks the Han glyph forms.
-    explicit Fonts(Language language) : language(language) {}
+    explicit Fonts(Language language);
 
     // An empty layout in that font. A font file that does not load is reported, and the default face stands in.
     PangoHandle<PangoLayout> makeLayout(const Font& font);

@@ -30,21 +30,44 @@ double mebibytesInUse() {
 // Reads as a player does, drawing every frame, and sorts the frames' times by what happened in them.
 class Player {
 public:
-    Player() { engine::store().setInt(key::readerVisits, 5); }
+    // A returning player, who is spared the name scene and the tutorials.
+    Player() {
+        for (const char* name : {key::firstName, key::lastName})
+            engine::store().setString(name, "Ada");
+        for (const char* visits : {key::homeVisits, key::chooserVisits, key::readerVisits})
+            engine::store().setInt(visits, 5);
+        director().draw();
+        tapButton("start_btn.png");
+    }
 
     // In milliseconds.
     std::vector<double> revealFrames, sceneChanges, taps;
 
     void readWholeStory() {
-        currentSelectCharacter = currentSelectChapter = 0;
-        session.open("NextChapterLoading");
-        for (int scripts = 0; scripts < 6; ++scripts) {
-            // These close the rating popup, start a chapter and pick an ending, whichever is there.
-            for (const char* picture : {"cloose_btn.png", "ok_btn.png", scripts % 2 ? "ending2.png" : "ending1.png"})
-                tapButton(picture);
-            while (session.sceneName() == "ReadStory")
+        engine::store().setInt("Renzo Kagami", 1);
+        tapButton("home_choose_story.png");
+        tapButton("choose_chapter_btn.png");
+        for (const char* next : {"ok_btn.png", "ok_btn.png", "ok_btn.png", "ending1.png", "ending2.png", "back_btn.png"}) {
+            while (session.sceneName() != "NextChapterLoading")
                 readLine(200);
+            // The rating popup, if it is there.
+            tapButton("cloose_btn.png");
+            tapButton(next);
         }
+    }
+
+    // Each line has that dialogue and its number; `background` names the picture of a line.
+    void openScript(int lines, const std::string& dialogue, const std::function<std::string(int)>& background) {
+        std::string script = "[";
+        for (int line = 0; line < lines; ++line) {
+            script += R"({"Character_Pic":"renzo_calm.png","Character":"Renzo","Background_Music":"null",)"
+                      R"("Effect_Sound":"null","Background_Pic":")" + background(line) + R"(","Dialogue":")" + dialogue +
+                      std::to_string(line % 100) + "\"},";
+        }
+        drive::replacePrologue(SYSTEM_LANGUAGE, script + "{}]");
+        G_isPrologue = true;
+        session.open("ReadStory");
+        sceneChanges.clear();
     }
 
     // The tap lands where the first answer of a choice is.
@@ -60,7 +83,6 @@ private:
     void tapButton(const std::string& picture) {
         while (director().isChangingScene())
             frame();
-        if (session.sceneName() == "ReadStory") return;
         for (const drive::Sight& sight : session.look()) {
             if (sight.picture.ends_with(picture)) return frame(sight.seen.centre());
         }
@@ -105,6 +127,21 @@ void wholeStory(benchmark::State& state) {
 }
 BENCHMARK(wholeStory)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A dialogue of two rows before a new background makes the reader build itself anew.
+void rebuilds(benchmark::State& state) {
+    Player player;
+    const std::array backgrounds{"cafe.jpg", "harbour.jpg", "workshop.jpg", "rooftop.jpg", "festival.jpg"};
+    player.openScript(1000, "A line that is long enough to need a second row of the dialogue box, and is number ",
+                      [&](int line) { return backgrounds[line % backgrounds.size()]; });
+    for ([[maybe_unused]] auto once : state) {
+        while (player.sceneChanges.size() < 20)
+            player.readLine(200);
+    }
+    state.counters["rebuild median ms"] = percentile(player.sceneChanges, 0.5);
+    state.counters["rebuild max ms"] = percentile(player.sceneChanges, 1);
+}
+BENCHMARK(rebuilds)->Iterations(1)->Unit(benchmark::kSecond);
+
 void storyTenTimes(benchmark::State& state) {
     Player player;
     std::vector<double> heap;
@@ -123,17 +160,8 @@ BENCHMARK(storyTenTimes)->Iterations(10)->Unit(benchmark::kSecond);
 // Taps through the last lines of a script, where any search back from the line would cost most.
 void tapInScriptOf(benchmark::State& state) {
     const auto lines = static_cast<int>(state.range(0));
-    std::string script = "[";
-    for (int line = 0; line < lines; ++line) {
-        script += R"({"Background_Pic":")" + std::string(line == 0 ? "cafe.jpg" : "null") +
-                  R"(","Character_Pic":"renzo_calm.png","Character":"Renzo","Background_Music":"null",)"
-                  R"("Effect_Sound":"null","Dialogue":"This is line )" +
-                  std::to_string(line % 100) + ".\"},";
-    }
     Player player;
-    drive::replacePrologue(SYSTEM_LANGUAGE, script + "{}]");
-    G_isPrologue = true;
-    player.session.open("ReadStory");
+    player.openScript(lines, "This is line ", [](int line) { return line == 0 ? "cafe.jpg" : "null"; });
     g_logCount = lines - 95;
     for ([[maybe_unused]] auto tap : state)
         player.readLine(40);
