@@ -45,7 +45,7 @@ public:
                 director().runFrame();
             followKeyboardFocus();
             if (director().isAnimating() && director().draw() && !std::exchange(hasDrawn, true))
- engine::logInfo("the first picture is on screen");
+                engine::logInfo("the first picture is on screen");
         }
     }
 

@@ -57,7 +57,8 @@ Renderer::TextureKey Renderer::keyOf(const DrawItem& item) const {
 
 SdlTexture Renderer::makeTexture(const Bitmap& bitmap, Uint32 format) const {
     // Streaming, or the software renderer would run-length encode it anew at every change of opacity.
-    SdlTexture texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+    SdlTexture texture(
+        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.rowBytes());
     return texture;
 }

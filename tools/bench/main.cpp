@@ -47,7 +47,8 @@ public:
         engine::store().setInt("Renzo Kagami", 1);
         tapButton("home_choose_story.png");
         tapButton("choose_chapter_btn.png");
-        for (const char* next : {"ok_btn.png", "ok_btn.png", "ok_btn.png", "ending1.png", "ending2.png", "back_btn.png"}) {
+        for (const char* next :
+             {"ok_btn.png", "ok_btn.png", "ok_btn.png", "ending1.png", "ending2.png", "back_btn.png"}) {
             while (session.sceneName() != "NextChapterLoading")
                 readLine(200);
             // The rating popup, if it is there.
@@ -61,8 +62,8 @@ public:
         std::string script = "[";
         for (int line = 0; line < lines; ++line) {
             script += R"({"Character_Pic":"renzo_calm.png","Character":"Renzo","Background_Music":"null",)"
-                      R"("Effect_Sound":"null","Background_Pic":")" + background(line) + R"(","Dialogue":")" + dialogue +
-                      std::to_string(line % 100) + "\"},";
+                      R"("Effect_Sound":"null","Background_Pic":")" +
+                      background(line) + R"(","Dialogue":")" + dialogue + std::to_string(line % 100) + "\"},";
         }
         drive::replacePrologue(SYSTEM_LANGUAGE, script + "{}]");
         G_isPrologue = true;
@@ -110,7 +111,6 @@ private:
         } else if (drew) {
             revealFrames.push_back(time);
         }
-if(time>14&&getenv("SLOW"))printf("%.0f %s tap=%d trans=%d\n",time,session.sceneName().c_str(),!!tap,director().inTransition());//DBG
         session.takeEvents();
     }
 

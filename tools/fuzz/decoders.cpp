@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     *networkTool = launched;
 
     using Tool = NetworkTool;
-    for (const auto decode : {&Tool::deCodeUpdataUser, &Tool::deCodeChapterPrice, &Tool::deCodeCheckResVersion,
-                              &Tool::deCodeSetUserName, &Tool::deCodeSetEmail, &Tool::deCodeGetNews,
-                              &Tool::deCodeRecordProgress, &Tool::deCodeTransferCode, &Tool::deCodeTransferData,
-                              &Tool::deCodeGetInvitation, &Tool::deCodeInvitationRecord, &Tool::deCodeLibraryData,
-                              &Tool::deCodeUnlockData}) {
+    for (const auto decode :
+         {&Tool::deCodeUpdataUser, &Tool::deCodeChapterPrice, &Tool::deCodeCheckResVersion, &Tool::deCodeSetUserName,
+          &Tool::deCodeSetEmail, &Tool::deCodeGetNews, &Tool::deCodeRecordProgress, &Tool::deCodeTransferCode,
+          &Tool::deCodeTransferData, &Tool::deCodeGetInvitation, &Tool::deCodeInvitationRecord,
+          &Tool::deCodeLibraryData, &Tool::deCodeUnlockData}) {
         (networkTool->*decode)({data, size});
     }
     for (const CharacterRecord& character : networkTool->getUpdataUse_AllCharacters()) {

@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     }
 
     bool ended = false;
-    const auto updater = std::make_shared<engine::AssetUpdater>(
-        packaged, area / "storage", [&](const auto& event) { ended |= event.kind <= engine::UpdateEvent::Kind::Failed; });
+    const auto updater = std::make_shared<engine::AssetUpdater>(packaged, area / "storage", [&](const auto& event) {
+        ended |= event.kind <= engine::UpdateEvent::Kind::Failed;
+    });
     for (updater->update(); !ended;)
         session->settle();
 
