@@ -55,11 +55,14 @@ Renderer::TextureKey Renderer::keyOf(const DrawItem& item) const {
     return {item.bitmap, item.source, placed, area.width, area.height};
 }
 
-SdlTexture Renderer::makeTexture(const Bitmap& bitmap, Uint32 format) const {
-    // Streaming, or the software renderer would run-length encode it anew at every change of opacity.
-    SdlTexture texture(
-        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.rowBytes());
+SdlTexture Renderer::makeTexture(int width, int height, Uint32 format,
+                                 const std::function<void(const engine::PixelRows&)>& paint) const {
+    // Streaming, so that it is painted in place, and never run-length encoded anew at a change of opacity.
+    SdlTexture texture(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    engine::PixelRows rows{.width = width, .height = height};
+    if (SDL_LockTexture(texture.get(), nullptr, &rows.first, &rows.rowBytes) != 0) return nullptr;
+    paint(rows);
+    SDL_UnlockTexture(texture.get());
     return texture;
 }
 
@@ -68,11 +71,13 @@ const Renderer::Texture& Renderer::textureOf(const DrawItem& item) {
     Texture& texture = textures[key];
     if (texture.pixels || key.width == 0) return texture;
 
-    Bitmap scaled = resample(*key.bitmap, key.source, key.placed, key.width, key.height);
-    texture.opaque = isOpaque(scaled);
-    if (!texture.opaque) std::ranges::transform(scaled.pixels, scaled.pixels.begin(), engine::unpremultiplied);
+    texture.opaque = isOpaque(*key.bitmap);
     const Uint32 format = texture.opaque && item.rotation == 0 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
-    texture.pixels = makeTexture(scaled, format);
+    texture.pixels = makeTexture(key.width, key.height, format, [&](const engine::PixelRows& rows) {
+        resample(*key.bitmap, key.source, rows, key.placed);
+        for (int y = 0; !texture.opaque && y < rows.height; ++y)
+            std::ranges::transform(rows.row(y), rows.row(y).begin(), engine::unpremultiplied);
+    });
     return texture;
 }
 
@@ -108,11 +113,13 @@ void Renderer::fill(const SDL_Rect& area, engine::Color color, std::uint8_t opac
         return;
     }
     // The software renderer blends a texture several times as quickly as a colour, which tells in every fade.
-    Bitmap band(screen.width, veilBandHeight);
-    std::ranges::fill(band.pixels, std::uint32_t{opacity} << 24 | color.red << 16 | color.green << 8 | color.blue);
-    const SdlTexture texture = makeTexture(band, SDL_PIXELFORMAT_ARGB8888);
+    const std::uint32_t pixel = std::uint32_t{opacity} << 24 | color.red << 16 | color.green << 8 | color.blue;
+    const SdlTexture texture = makeTexture(area.w, veilBandHeight, SDL_PIXELFORMAT_ARGB8888, [&](const auto& rows) {
+        for (int y = 0; y < rows.height; ++y)
+            std::ranges::fill(rows.row(y), pixel);
+    });
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    for (SDL_Rect row{0, area.y, band.width, band.height}; row.y < area.y + area.h; row.y += row.h)
+    for (SDL_Rect row{area.x, area.y, area.w, veilBandHeight}; row.y < area.y + area.h; row.y += row.h)
         SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &row);
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/sdl.h"
 #include "engine/devices.h"
 
+#include <functional>
 #include <map>
 
 namespace desktop {
@@ -37,7 +38,8 @@ private:
 
     engine::PixelRect texturedArea(const engine::DrawItem& item) const;
     TextureKey keyOf(const engine::DrawItem& item) const;
-    SdlTexture makeTexture(const engine::Bitmap& bitmap, Uint32 format) const;
+    SdlTexture makeTexture(int width, int height, Uint32 format,
+                           const std::function<void(const engine::PixelRows&)>& paint) const;
     const Texture& textureOf(const engine::DrawItem& item);
     void keepOnlyTexturesOf(const engine::DrawList& list);
     bool hides(const engine::DrawItem& item, engine::PixelRect area);

@@ -3,23 +3,29 @@
 #include "engine/cairo_surface.h"
 
 namespace engine {
+namespace {
+
+CairoSurface surfaceOver(const PixelRows& rows) {
+    return CairoSurface(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(rows.first), CAIRO_FORMAT_ARGB32, rows.width, rows.height, rows.rowBytes));
+}
+
+} // namespace
 
 CairoSurface surfaceOf(const Bitmap& bitmap, PixelRect area) {
     // Cairo has no read-only surfaces.
     auto* first = const_cast<std::uint32_t*>(&bitmap.pixels[static_cast<std::size_t>(area.y) * bitmap.width + area.x]);
-    return CairoSurface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(first), CAIRO_FORMAT_ARGB32, area.width, area.height, bitmap.rowBytes()));
+    return surfaceOver({first, area.width, area.height, bitmap.rowBytes()});
 }
 
 CairoContext drawInto(Bitmap& bitmap) {
     return CairoContext(cairo_create(surfaceOf(bitmap, bitmap.area()).get()));
 }
 
-Bitmap resample(const Bitmap& bitmap, PixelRect source, PixelRect target, int width, int height) {
-    Bitmap result(width, height);
+void resample(const Bitmap& bitmap, PixelRect source, const PixelRows& rows, PixelRect target) {
     const double scaleX = static_cast<double>(target.width) / source.width;
     const double scaleY = static_cast<double>(target.height) / source.height;
-    const CairoContext cairo = drawInto(result);
+    const CairoContext cairo(cairo_create(surfaceOver(rows).get()));
     cairo_translate(cairo.get(), target.x, target.y);
     cairo_scale(cairo.get(), scaleX, scaleY);
     cairo_set_source_surface(cairo.get(), surfaceOf(bitmap, source).get(), 0, 0);
@@ -30,7 +36,6 @@ Bitmap resample(const Bitmap& bitmap, PixelRect source, PixelRect target, int wi
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cairo.get());
-    return result;
 }
 
 std::uint32_t premultiplied(std::uint32_t pixel) {

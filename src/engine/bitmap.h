@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -29,7 +30,20 @@ inline std::uint32_t alphaOf(std::uint32_t pixel) {
 std::uint32_t premultiplied(std::uint32_t pixel);
 std::uint32_t unpremultiplied(std::uint32_t pixel);
 
-// Stretches the area `source` of a bitmap over `target` and returns what falls within (0, 0, width, height).
-Bitmap resample(const Bitmap& bitmap, PixelRect source, PixelRect target, int width, int height);
+// Pixels of the same form in someone else's memory, such as a texture's.
+struct PixelRows {
+    void* first = nullptr;
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+
+    std::span<std::uint32_t> row(int y) const {
+        return {reinterpret_cast<std::uint32_t*>(static_cast<char*>(first) + std::ptrdiff_t{y} * rowBytes),
+                static_cast<std::size_t>(width)};
+    }
+};
+
+// Stretches the area `source` of a bitmap over the area `target` of the rows, which may reach beyond them.
+void resample(const Bitmap& bitmap, PixelRect source, const PixelRows& rows, PixelRect target);
 
 } // namespace engine

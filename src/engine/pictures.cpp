@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t unusedPictureBytes = 8 << 20;
+constexpr std::size_t unusedPictureBytes = 12 << 20;
 
 std::size_t weigh(const Picture& picture) {
     return picture.bitmap->bytes();
@@ -35,7 +35,10 @@ std::shared_ptr<const Picture> PictureCache::load(const std::string& path) {
     }
 
     picture->size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
-    if (isOneColour(*bitmap)) bitmap = resample(*bitmap, {0, 0, 1, 1}, {0, 0, 1, 1}, 1, 1);
+    if (isOneColour(*bitmap)) {
+        const std::uint32_t colour = bitmap->pixels.front();
+        bitmap.emplace(1, 1).pixels.front() = colour;
+    }
     picture->bitmap = std::make_shared<Bitmap>(std::move(*bitmap));
     cache.insert(path, picture);
     return picture;

@@ -8,7 +8,7 @@ using Launch = AppTest;
 
 TEST_F(Launch, TheScreensShapePicksTheLayout) {
     const std::pair<Size, bool> screens[] = {
-        {{1024, 768}, true},   {{1400, 1000}, true},  {{750, 1334}, true},
+        {{1024, 768}, true},   {{1400, 1000}, true}, {{750, 1334}, true},
         {{1401, 1000}, false}, {{1280, 800}, false}, {{2000, 1000}, false},
     };
     for (const auto& [screen, tablet] : screens) {

@@ -34,7 +34,8 @@ TEST_F(DesktopHost, MailAndSharingOpenEncodedAddresses) {
 }
 
 TEST_F(DesktopHost, TheOpenerGetsTheAddressAsOneWordWithoutAShell) {
-    writeFile(folder / "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.new\" && /bin/mv \"$0.new\" \"$0.got\"\n");
+    writeFile(folder / "xdg-open",
+              "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.new\" && /bin/mv \"$0.new\" \"$0.got\"\n");
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
     const std::string usualPath = std::getenv("PATH");
     setenv("PATH", (folder / "").c_str(), true);

@@ -125,9 +125,12 @@ TEST_F(Drawing, RedrawingWhatChangedGivesThePictureOfAWholeRedraw) {
         const auto patched = pixels();
         director().invalidate();
         // The blitters round a blend differently at the start and the end of a row.
-        ASSERT_TRUE(std::ranges::equal(patched, pixels(), [](Color a, Color b) {
-            return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <= 4;
-        })) << "change " << change;
+        ASSERT_TRUE(std::ranges::equal(
+            patched, pixels(),
+            [](Color a, Color b) {
+                return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <= 4;
+            }))
+            << "change " << change;
     }
 }
 

@@ -37,8 +37,9 @@ TEST(Http, WhatCannotOrMustNotBeFetchedFailsWithAReason) {
     server.cutOff("/cut");
     server.answer("/huge", std::string(65 << 20, 'x'));
     HttpClient client("");
-    for (const std::string& url : {server.origin() + "/cut", server.origin() + "/huge", std::string("file:///etc/passwd"),
-                                   std::string("https://a.example/"), std::string("http://127.0.0.1:1/"), std::string()}) {
+    for (const std::string& url :
+         {server.origin() + "/cut", server.origin() + "/huge", std::string("file:///etc/passwd"),
+          std::string("https://a.example/"), std::string("http://127.0.0.1:1/"), std::string()}) {
         const HttpResponse response = fetch(client, {url});
         EXPECT_FALSE(response.transferred) << url;
         EXPECT_NE(response.error, "") << url;

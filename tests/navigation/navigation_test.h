@@ -16,7 +16,8 @@ inline constexpr std::array leadNames{"Renzo Kagami", "Shion Aoyagi", "Itsuki", 
 inline constexpr std::array headPictures{"role_renzo_kagami.png", "role_shion_aoyagi.png", "role_itsuki.png",
                                          "role_takuro_mizuse.png"};
 inline constexpr const char* readPlate = "choose_chapter_btn.png";
-inline constexpr std::array allLanguages{Language::English, Language::French, Language::Japanese, Language::Korean, Language::Chinese};
+inline constexpr std::array allLanguages{Language::English, Language::French, Language::Japanese, Language::Korean,
+                                         Language::Chinese};
 
 class NavigationTest : public AppTest {
 protected:

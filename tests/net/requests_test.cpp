@@ -114,7 +114,8 @@ TEST_F(Requests, TheKeyStaysOutOfTheLog) {
     const std::string log = testing::internal::GetCapturedStderr();
     engine::setVerboseLog(false);
     EXPECT_THAT(log, HasSubstr("TAG_GetInvitation completed"));
-    for (const std::string& secret : {expectedKey, firstStage}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+    for (const std::string& secret : {expectedKey, firstStage})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(Requests, AFailedExchangeReachesNoDecoder) {
@@ -152,7 +153,8 @@ TEST_F(Requests, EachFailureOfTheOtherAppsBringsOneAlert) {
         net().requestLibraryData(LIBRARY_DAMAIN_NAME, APPLE_BUNDLE_ID);
         settle();
         EXPECT_TRUE(net().LibraryDataRequest.failed());
-        EXPECT_THAT(hostCalls("SystemPopuAndTitle"), testing::ElementsAre(testing::ElementsAre("Library", "Coming Soon!")));
+        EXPECT_THAT(hostCalls("SystemPopuAndTitle"),
+                    testing::ElementsAre(testing::ElementsAre("Library", "Coming Soon!")));
     }
 }
 

@@ -18,8 +18,9 @@ TEST_F(HostBridge, TheKindOfAMailDecidesItsSubjectRecipientAndBody) {
         equipmentTool->sendEmail("Subject", "a@b.org", "Text", kind);
     }
     const std::string feedback = "Text" + std::string(13, '\n') + "App Version:1.3\nDevice:Slate\nOS Version:9";
-    EXPECT_EQ(hostCalls("sendEmail"),
-              (Calls{{sentence("feedback"), "a@b.org", feedback}, {"Subject", "", "Text"}, {"Subject", "a@b.org", ""}}));
+    EXPECT_EQ(
+        hostCalls("sendEmail"),
+        (Calls{{sentence("feedback"), "a@b.org", feedback}, {"Subject", "", "Text"}, {"Subject", "a@b.org", ""}}));
 }
 
 // A wrong class or signature on either side would pass silently for a host without the method.
@@ -44,7 +45,8 @@ TEST_F(HostBridge, EveryCallFindsItsMethodInTheHost) {
         {"showMessageOfWebView", {"web", "late"}},
         {"hindkeybraod", {}},
     };
-    for (const auto& [method, arguments] : expected) EXPECT_EQ(hostCalls(method), Calls(1, arguments)) << method;
+    for (const auto& [method, arguments] : expected)
+        EXPECT_EQ(hostCalls(method), Calls(1, arguments)) << method;
 }
 
 TEST_F(HostBridge, AHostWithoutMethodsGivesTheDefaults) {

@@ -20,8 +20,9 @@ TEST_F(Wording, FollowsTheDeviceLanguageAndIsEnglishForAnyOther) {
     };
     for (const auto& [language, expected] : cases) {
         launch({.language = language});
-        EXPECT_EQ(sentence("Exit") + "|" + GlobalLanguage::getCurrentChapter("2") + "|" + GlobalLanguage::readEnding("2") +
-                      "|" + GlobalLanguage::Chapter("2") + "|" + GlobalLanguage::ending("2"),
+        EXPECT_EQ(sentence("Exit") + "|" + GlobalLanguage::getCurrentChapter("2") + "|" +
+                      GlobalLanguage::readEnding("2") + "|" + GlobalLanguage::Chapter("2") + "|" +
+                      GlobalLanguage::ending("2"),
                   expected);
         EXPECT_EQ(sentence("Not in the table"), "Not in the table");
     }
@@ -40,7 +41,8 @@ TEST_F(Wording, ANameInAnyLanguageFindsItsScriptFolder) {
         {"Renzo", ""},
         {"", ""},
     };
-    for (const auto& [name, scripts] : cases) EXPECT_EQ(GlobalLanguage::exchangeCharacterName(name), scripts) << name;
+    for (const auto& [name, scripts] : cases)
+        EXPECT_EQ(GlobalLanguage::exchangeCharacterName(name), scripts) << name;
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST_F(PackUpdate, ABrokenUpdateLeavesVersionAndFilesAsTheyWere) {
         breakage();
         update("3");
         EXPECT_EQ(installedVersion(), "2");
-        for (const char* root : {"vntemp/", "rk117/", "kvl/"}) EXPECT_EQ(written(root + sound), "old") << root;
+        for (const char* root : {"vntemp/", "rk117/", "kvl/"})
+            EXPECT_EQ(written(root + sound), "old") << root;
     }
     // Once for version 2, and five times in each update that got as far as the files.
     EXPECT_EQ(server.requests("/pack/" + background).size(), 11u);

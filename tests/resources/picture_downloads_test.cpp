@@ -77,7 +77,9 @@ TEST_F(PictureDownloads, ALateAnswerIsNotStoredAsTheNextPicture) {
 }
 
 TEST_F(PictureDownloads, TheLocalServerHasEveryPictureThatItsDataNames) {
-    const auto expectPicture = [](const std::string& path) { EXPECT_GT(Sprite(resource(path)).size().width, 0) << path; };
+    const auto expectPicture = [](const std::string& path) {
+        EXPECT_GT(Sprite(resource(path)).size().width, 0) << path;
+    };
     const auto nameIn = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
     for (const TextMap& character : networkTool->getUpdataUse_AllCharacters()) {
         for (const char* picture : {"avatar", "bgpic", "popup_pic"}) {
@@ -90,8 +92,10 @@ TEST_F(PictureDownloads, TheLocalServerHasEveryPictureThatItsDataNames) {
     networkTool->requestLibraryData(LIBRARY_DAMAIN_NAME, APPLE_BUNDLE_ID);
     settle();
     std::vector<std::string> paths;
-    for (const TextMap& news : networkTool->newsList) paths.push_back(news.at("image"));
-    for (const TextMap& app : networkTool->libraryApps) paths.push_back(app.at("icon").substr(PROJECT_IP_RES.size()));
+    for (const TextMap& news : networkTool->newsList)
+        paths.push_back(news.at("image"));
+    for (const TextMap& app : networkTool->libraryApps)
+        paths.push_back(app.at("icon").substr(PROJECT_IP_RES.size()));
     EXPECT_EQ(paths.size(), 5u);
     for (const std::string& path : paths) {
         fetchNews(path);

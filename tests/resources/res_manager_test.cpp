@@ -30,14 +30,15 @@ TEST_F(ResourceFolders, EachLanguageGetsAFolderForEveryNameThatStaysInIt) {
     launch();
     const auto namesIn = [&](const char* path) {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(writableFolder() / path)) names.insert(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(writableFolder() / path))
+            names.insert(entry.path().filename());
         return names;
     };
     using Names = std::set<std::string>;
     EXPECT_EQ(namesIn("rk117/res/common"), (Names{"background", "character", "sound"}));
     EXPECT_EQ(namesIn("rk117/res/language"), (Names{"english", "french", "japanese", "korean"}));
-    EXPECT_EQ(namesIn("rk117/res/language/korean"),
-              (Names{"news", "prologue", "ui", "Ryota Ishikure", "Haruto Yoshinaga", "Sayuri", "Jun Ebisawa", "Itsuki"}));
+    EXPECT_EQ(namesIn("rk117/res/language/korean"), (Names{"news", "prologue", "ui", "Ryota Ishikure",
+                                                           "Haruto Yoshinaga", "Sayuri", "Jun Ebisawa", "Itsuki"}));
     EXPECT_FALSE(fs::exists(writableFolder() / "out"));
 }
 

@@ -18,11 +18,13 @@ public:
         if (pipe(output) != 0 || (id = fork()) < 0) throw std::runtime_error("cannot start " + program);
         if (id == 0) {
             dup2(output[1], STDOUT_FILENO);
-            if (chdir("/") == 0) execl(program.c_str(), "server", "--port", port.c_str(), "--db", database.c_str(), nullptr);
+            if (chdir("/") == 0)
+                execl(program.c_str(), "server", "--port", port.c_str(), "--db", database.c_str(), nullptr);
             _exit(127);
         }
         close(output[1]);
-        for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';) origin += letter;
+        for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';)
+            origin += letter;
         close(output[0]);
     }
     ~ServerProcess() {
@@ -47,7 +49,9 @@ public:
     std::string origin;
 
 private:
-    static httplib::Response responseOf(const httplib::Result& result) { return result ? *result : httplib::Response(); }
+    static httplib::Response responseOf(const httplib::Result& result) {
+        return result ? *result : httplib::Response();
+    }
 
     pid_t id = 0;
 };
@@ -59,7 +63,10 @@ protected:
 };
 
 TEST_F(ServerProgram, ItEndsCleanlyAndKnowsItsPlayersAfterARestart) {
-    const httplib::Params form{{"userid", "1"}, {"device_no", "phone"}, {"lan", "en"}, {"project", "rk117"},
+    const httplib::Params form{{"userid", "1"},
+                               {"device_no", "phone"},
+                               {"lan", "en"},
+                               {"project", "rk117"},
                                {"key", server::requestKey("1", "phone", "en", "rk117")}};
     ServerProcess first("0", database);
     EXPECT_THAT(first.origin, testing::StartsWith("http://127.0.0.1:"));
@@ -85,8 +92,10 @@ TEST_F(ServerProgram, ItServesItsPublicFilesAndNoOthers) {
     const httplib::Response privacy = running.get("/privacy/");
     EXPECT_THAT(privacy.body, HasSubstr("<h1>Privacy"));
     EXPECT_EQ(privacy.get_header_value("Content-Type"), "text/html; charset=utf-8");
-    const std::string paths[] = {"/", "/pictures", "/../answers.json", "/news/%2e%2e/%2e%2e/answers.json", "/" + database};
-    for (const std::string& path : paths) EXPECT_EQ(running.get(path).status, 404) << path;
+    const std::string paths[] = {"/", "/pictures", "/../answers.json", "/news/%2e%2e/%2e%2e/answers.json",
+                                 "/" + database};
+    for (const std::string& path : paths)
+        EXPECT_EQ(running.get(path).status, 404) << path;
 }
 
 } // namespace
