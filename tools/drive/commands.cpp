@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "drive/scenes.h"
 #include "engine/director.h"
 #include "engine/store.h"
 #include "engine/strings.h"
@@ -149,6 +150,7 @@ void carryOut(Session& session, const std::string& name, const std::string& rest
              engine::keyboard().type(rest);
          }},
         {"open", [&] { require(session.open(rest), "no scene or popup class \"" + rest + "\""); }},
+        {"start", [&] { require(startFlow(session.layer(), rest), "this scene has no flow \"" + rest + "\""); }},
         {"shot", [&] { require(session.saveScreenshot(rest), "cannot write \"" + rest + "\""); }},
     };
     const Commands plain{

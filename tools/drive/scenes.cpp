@@ -84,4 +84,18 @@ const SceneClasses& sceneClasses() {
     return classes;
 }
 
+bool startFlow(Node* layer, const std::string& name) {
+    if (auto* startup = dynamic_cast<StartupScene*>(layer); startup && name == "data-chain") {
+        startup->startupStage = StartupScene::Stage::HeadPictures;
+        startup->Rerequest();
+        return true;
+    }
+    const std::map<std::string, void (Home::*)()> homeFlows{
+        {"news", &Home::NewsCallback}, {"other-apps", &Home::LibraryCallback}, {"rating", &Home::RateUsCallback}};
+    auto* home = dynamic_cast<Home*>(layer);
+    if (!home || !homeFlows.contains(name)) return false;
+    (home->*homeFlows.at(name))();
+    return true;
+}
+
 } // namespace drive
