@@ -53,14 +53,15 @@ bool ReadStory::init() {
 
 bool ReadStory::openScript() {
     if (scriptLines) {
-        beginReaderVisit();
+        countReaderVisit();
         return true;
     }
     if (G_isResumeGame && store().getInt(key::readerVisits) > 1) restoreReadingPlace();
-    scriptLines = StoryScript::load(beginReaderVisit());
+    countReaderVisit();
+    scriptLines = StoryScript::load(selectedScriptPath());
     if (!scriptLines) return false;
 
-    if (g_logCount >= scriptLines->size()) g_logCount = 0;
+    if (!scriptLines->isShown(g_logCount)) g_logCount = 0;
     g_theSelectBranch = G_isResumeGame ? store().getInt(key::savedBranch) : noBranch;
     return true;
 }
@@ -112,8 +113,6 @@ void ReadStory::endChapter() {
     const ReadMode mode = std::exchange(g_readSpeedType, ReadMode::Normal);
     firstLineWidth = secondLineWidth = noReveal;
     g_logCount = 0;
-    // Left set, it would send the next chapter's reader back to the saved place.
-    G_isResumeGame = false;
 
     if (G_isPrologue) {
         store().setBool(key::lastReadIsPrologue, true);

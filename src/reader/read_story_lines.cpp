@@ -40,7 +40,7 @@ void ReadStory::ReadNextLog() {
     pointStopAction();
     if (firstLineReveal <= firstLineWidth) return finishReveal();
 
-    for (; g_logCount < scriptLines->size() - 1; ++g_logCount) {
+    for (; scriptLines->isShown(g_logCount); ++g_logCount) {
         if (playLine(scriptLines->line(g_logCount))) return;
         secondLineText.clear();
     }

@@ -1,26 +1,23 @@
 #include "reader/reading_place.h"
 
 #include "app/store_keys.h"
+#include "app/visits.h"
 #include "navigation/chapter_numbering.h"
 #include "net/network_tool.h"
 #include "resources/global_language.h"
 #include "widgets/layout.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-constexpr const char* prologueScript = "prologue/prologue.json";
 
 int storedNumber(const char* name) {
     return networkTool->stringToint(store().getString(name));
 }
 
-// Within the language folder.
-std::string selectedScript() {
+std::string scriptInLanguageFolder() {
     const int number = currentSelectChapter;
-    if (number == 0) return prologueScript;
+    if (number == 0 || store().getBool(key::lastReadIsPrologue)) return "prologue/prologue.json";
     const std::string folder = GlobalLanguage::exchangeCharacterName(textOf(selectedCharacter(), "name"));
     const ChapterCounts counts = selectedChapterCounts();
     if (counts.isEnding(number)) return folder + "/ending_" + std::to_string(counts.endingOf(number)) + ".json";
@@ -50,13 +47,13 @@ void restoreReadingPlace() {
     isFirst = false;
 }
 
-std::string beginReaderVisit() {
+void countReaderVisit() {
     if (G_isPrologue) store().setBool(key::lastReadIsPrologue, true);
-
-    const int earlierVisits = store().getInt(key::readerVisits);
-    if (earlierVisits < std::numeric_limits<int>::max()) store().setInt(key::readerVisits, earlierVisits + 1);
+    countVisit(key::readerVisits);
     store().flush();
-    if (earlierVisits == 0) store().setBool(key::lastReadIsPrologue, true);
+    if (store().getInt(key::readerVisits) == 1) store().setBool(key::lastReadIsPrologue, true);
+}
 
-    return resource(SYSTEM_LANGUAGE + (store().getBool(key::lastReadIsPrologue) ? prologueScript : selectedScript()));
+std::string selectedScriptPath() {
+    return resource(SYSTEM_LANGUAGE + scriptInLanguageFolder());
 }

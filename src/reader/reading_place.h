@@ -9,6 +9,7 @@ void saveReadingPlace();
 // Selects the saved character and chapter, brought within the data, and the line that was on screen.
 void restoreReadingPlace();
 
-// Counts one more start of the reader and gives the resource path of the script that it is to play: the prologue's
-// when that was asked for or on the very first start, else that of the selected chapter.
-std::string beginReaderVisit();
+// Counts one more start of the reader. The very first, and one from the home menu's prologue button, select the
+// prologue until another scene selects a chapter.
+void countReaderVisit();
+std::string selectedScriptPath();

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<const StoryScript> load(const std::string& path);
 
     int size() const { return static_cast<int>(scriptDocument.Size()); }
+    // False from the last element on.
+    bool isShown(int index) const { return index < size() - 1; }
     // An element that is not an object reads as a line without keys.
     ScriptLine line(int index) const;
 

@@ -57,6 +57,13 @@ class StoryTest(unittest.TestCase):
         self.assertEqual(script["jp"][1]["Character"], "拓郎")
         self.assertEqual(script["fr"][1]["Dialogue"], "«\xa0Salut, [NAME]\xa0!\xa0»")
 
+    def test_text_without_blanks_comes_one_row_at_a_time(self):
+        rows = ["あ" * 8 + "。", "「" + "い" * 8 + "。" + "う" * 8 + "、" + "え" * 4 + "。」", "お" * 20 + "、", "か" * 20]
+        speech = "@sound door\n" + line("A you", "Oh.", jp="".join(rows[:2])) + line("you", "Oh.", jp="".join(rows[2:]))
+        said = compiled(OPENING + line("choice", "Yes | No") + speech)["jp"][2:-1]
+        self.assertEqual([each["Dialogue"] for each in said], ["{A}" + rows[0], "{A}" + rows[1], *rows[2:]])
+        self.assertEqual([each["Effect_Sound"] for each in said], ["door.mp3", "null", "null", "null"])
+
     def test_mistakes_name_their_file_and_line(self):
         plain, choice = line("you", "Oh."), line("choice", "Yes | No")
         cases = [
@@ -70,6 +77,7 @@ class StoryTest(unittest.TestCase):
             ("@sound moo\n" + plain, '9: there is no sound "moo"'),
             (line("you", "Oh.", fr="1: non"), "11: the reader would not show the :"),
             (line("you", "Oh.", jp="あ" * 40 + "[NAME]"), "12: too long"),
+            (line("you", "Oh.", zh="啊" * 29), "14: too long for one row"),
             (line("choice", "Yes | No", kr="A | B | C"), "13: expected the same two or three answers"),
             (choice + line("C you", "Oh."), "15: this line cannot follow an answer C"),
             (choice + "@background harbour\n" + line("A you", "Oh."), "15: a choice or a branch line cannot start"),

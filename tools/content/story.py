@@ -20,10 +20,16 @@ NAME_MARKER = "[NAME]"
 VOICES = {"narrator": "voice-over", "you": NAME_MARKER, "choice": "voice-over"}
 MOST_FIGURES = 3
 
-# Estimated pixels on the phone, the tighter layout. The longest player name has 17 wide characters.
+# Estimated pixels on the phone, the tighter layout.
 NARROW, WIDE = 17, 35
-LONGEST_NAME = "名" * 17
-DIALOGUE_ROOM, ANSWER_ROOM = 1750, 690
+LONGEST_NAME, LONGEST_CHINESE_NAME = "名" * 17, "名" * 11
+DIALOGUE_ROOM, ROW_ROOM, ANSWER_ROOM = 1750, 980, 690
+
+# The reader knows where words end only by their blanks. These languages have none, so they get one row at a time.
+UNSPACED_LANGUAGES = ("jp", "zh")
+# Where a row may end, best first: after a sentence outside a quotation, after any sentence, after a clause.
+SENTENCE_END = r"[。！？]+[」』]?(?![」』。！？])"
+ROW_ENDS = (SENTENCE_END + r"(?![^「]*」)", SENTENCE_END, r"[、，；]|…+(?=[^…。！？」』])")
 
 
 @dataclass
@@ -61,20 +67,33 @@ def _read_blocks(path):
     return blocks
 
 
-def _width(text):
-    text = text.replace(NAME_MARKER, LONGEST_NAME)
+def _width(text, language):
+    text = text.replace(NAME_MARKER, LONGEST_CHINESE_NAME if language == "zh" else LONGEST_NAME)
     return sum(WIDE if unicodedata.east_asian_width(letter) in "WF" else NARROW for letter in text)
 
 
 def _displayable(place, text, language, room):
     if lost := re.search(r'["“”{}\[\]|]|(?<!.[0-9]):', text.replace(NAME_MARKER, LONGEST_NAME)):
         raise ContentError(f"{place}: the reader would not show the {lost.group()} in this text")
-    if _width(text) > room:
-        raise ContentError(f"{place}: too long: about {_width(text)} pixels where {room} fit")
+    if (width := _width(text, language)) > room:
+        raise ContentError(f"{place}: too long: about {width} pixels where {room} fit")
     if language == "fr":
-        # The reader breaks lines at blanks, which must not strand French punctuation.
-        return re.sub(r" (?=[!?;»])|(?<=«) ", "\N{NO-BREAK SPACE}", text)
-    return text
+        # The reader breaks lines at blanks, which must not strand French punctuation...
+        text = re.sub(r" (?=[!?;»])|(?<=«) ", "\N{NO-BREAK SPACE}", text)
+    # ...and at hyphens, which would part a word.
+    return text.replace("-", "\N{NON-BREAKING HYPHEN}")
+
+
+def _rows(place, text, language):
+    """The text in pieces that each fit one row, and end where a speaker would pause."""
+    if _width(text, language) <= ROW_ROOM:
+        return [text]
+    for pattern in ROW_ENDS:
+        for mark in reversed(list(re.finditer(pattern, text))):
+            row, rest = text[: mark.end()], text[mark.end() :].lstrip()
+            if _width(row, language) <= ROW_ROOM:
+                return [row, *_rows(place, rest, language)]
+    raise ContentError(f"{place}: too long for one row, and without a comma to pause at: {text}")
 
 
 class Script:
@@ -107,16 +126,14 @@ class Script:
             raise ContentError(f"{block.place}: the first line needs a @background and a @music")
 
         for language, lines in self.lines.items():
-            place, text = block.texts[language]
-            if speaker == "choice":
-                dialogue = self._choice(block, language)
-            else:
-                dialogue = (branch and f"{{{branch}}}") + _displayable(place, text, language, DIALOGUE_ROOM)
             if lines and "background" in cues:
                 # A reader that sees a new background coming leaves a two-row line the moment it is revealed, too soon
                 # to read it. Behind a silent line the background waits for the player's tap.
                 lines.append(_silent_line())
-            lines.append(_line(cues, figures, self.speakers[speaker][language], dialogue))
+            name = self.speakers[speaker][language]
+            first, *rest = [self._choice(block, language)] if speaker == "choice" else _speech(block, language, branch)
+            lines.append(_line(cues, figures, name, first))
+            lines += [_line({}, figures, name, dialogue) for dialogue in rest]
 
     def _figures_of(self, branch):
         if branch:
@@ -149,6 +166,14 @@ class Script:
             raise ContentError(f'{place}: expected the same two or three answers in every language, between "|"')
         self.answers = BRANCHES[: len(answers)]
         return " ".join(f"[{letter}] {answer}" for letter, answer in zip(BRANCHES, answers))
+
+
+def _speech(block, language, branch):
+    """The dialogues that say the block's text, one after the other."""
+    place, text = block.texts[language]
+    text = _displayable(place, text, language, DIALOGUE_ROOM)
+    marker = branch and f"{{{branch}}}"
+    return [marker + piece for piece in (_rows(place, text, language) if language in UNSPACED_LANGUAGES else [text])]
 
 
 def _figures(place, names):

@@ -1,0 +1,198 @@
+#include "reader/read_story_settinn_layer.h"
+#include "reader/reader_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* fastForward = "story_fast_forward.png";
+constexpr const char* rewind = "story_set_rewind.png";
+constexpr const char* settings = "story_set.png";
+constexpr const char* thumb = "story_setting_btn.png";
+
+class ReaderControlsTest : public ReaderTest {
+protected:
+    void readWithMenuBar(const Script& script) {
+        read(script);
+        openMenuBar();
+    }
+    int boxOpacity() const { return pictures("conversation_dialog_black.png").at(0).node->opacity; }
+    Vec2 thumbPlace() const { return pictures(thumb).at(0).box.centre(); }
+};
+
+TEST_F(ReaderControlsTest, ATapAtTheTopSlidesTheMenuBarInsteadOfReading) {
+    read(numberedLines(3));
+    for (const bool opens : {true, false}) {
+        tap(at(0.1f, 0.95f));
+        awaitReveal();
+        EXPECT_EQ(showsPicture(settings), opens);
+        EXPECT_EQ(dialogue(), "Line 0");
+    }
+    tap(at(0.85f, 0.95f));
+    EXPECT_EQ(dialogue(), "Line 1");
+}
+
+TEST_F(ReaderControlsTest, FastForwardWaitsAtAChoiceAndRunsToTheEndWithoutFades) {
+    readWithMenuBar({
+        {"First"},
+        {longText},
+        {.dialogue = "Elsewhere", .background = "harbour.jpg"},
+        {"[A] Tea [B] Coffee"},
+        {"{A}Tea"},
+        {"{B}Coffee"},
+    });
+    const auto withoutFade = [](bool done) {
+        EXPECT_FALSE(director().inTransition());
+        return done;
+    };
+    tapButton(fastForward);
+    EXPECT_THAT(watchUntil([&] { return withoutFade(!answers().empty()); }), testing::Contains("Elsewhere"));
+    seconds(2);
+    ASSERT_EQ(answers().size(), 2);
+    answer(1);
+    EXPECT_THAT(watchUntil([&] { return withoutFade(sceneName() == "NextChapterLoading"); }),
+                ElementsAre("Elsewhere", "Coffee"));
+    EXPECT_EQ(g_readSpeedType, ReadMode::Normal);
+}
+
+TEST_F(ReaderControlsTest, ATapOrThePauseButtonEndsFastForward) {
+    readWithMenuBar(numberedLines(30));
+    for (const bool byButton : {false, true}) {
+        tapButton(fastForward);
+        seconds(1);
+        byButton ? tapButton("story_pause.png") : tapPage();
+        const int line = g_logCount;
+        seconds(2);
+        EXPECT_EQ(g_logCount, line);
+        EXPECT_TRUE(isDialogueWhole());
+    }
+}
+
+TEST_F(ReaderControlsTest, RewindGoesBackAlongTheFirstAnswerAndStopsAtTheStart) {
+    readWithMenuBar({
+        {.dialogue = "First", .background = "cafe.jpg"},
+        {"[A] Tea [B] Coffee"},
+        {"{A}Tea"},
+        {"{B}Coffee"},
+        {.dialogue = "Elsewhere", .background = "harbour.jpg"},
+        {"Later"},
+        {"Last"},
+    });
+    readOn();
+    answer(1);
+    awaitReveal();
+    tapButton(rewind);
+    EXPECT_THAT(watchUntil([&] { return g_readSpeedType == ReadMode::Normal || !answers().empty(); }),
+                ElementsAre("Coffee", "Elsewhere", "Later", "Elsewhere", "Tea"));
+    awaitReveal();
+    EXPECT_EQ(dialogue(), "First");
+    EXPECT_TRUE(showsPicture("cafe.jpg"));
+    EXPECT_EQ(g_theSelectBranch, 0);
+}
+
+TEST_F(ReaderControlsTest, AChoiceHasOnePopupWhateverIsPressedAroundIt) {
+    for (const char* button : {fastForward, rewind, settings}) {
+        SCOPED_TRACE(button);
+        readWithMenuBar({{"First"}, {"[A] Tea [B] Coffee"}, {"Third"}, {"Fourth"}});
+        if (button == settings) readOn();
+        tapButton(button);
+        if (button == settings) {
+            answer(0);
+            tapButton("cloose_btn.png");
+        }
+        seconds(2);
+        ASSERT_EQ(answers().size(), 2);
+        answer(0);
+        EXPECT_TRUE(waitUntil([&] { return dialogue() == "Third"; }));
+        EXPECT_TRUE(answers().empty());
+    }
+}
+
+TEST_F(ReaderControlsTest, AModeButtonThatEndsTheChapterLeavesTheModeNormal) {
+    for (const char* button : {fastForward, rewind}) {
+        readWithMenuBar({{"Only"}});
+        tapButton(button);
+        seconds(3);
+        EXPECT_EQ(sceneName(), "NextChapterLoading");
+        EXPECT_EQ(currentSelectChapter, 2);
+        EXPECT_EQ(g_readSpeedType, ReadMode::Normal);
+    }
+}
+
+TEST_F(ReaderControlsTest, AModeButtonThatBringsANewBackgroundTakesEffectInTheNewReader) {
+    begin({{longText}, {.dialogue = "Elsewhere", .background = "harbour.jpg"}, {"Last"}});
+    openMenuBar();
+    tapButton(fastForward);
+    EXPECT_TRUE(waitForScene("NextChapterLoading"));
+    EXPECT_EQ(currentSelectChapter, 2);
+}
+
+TEST_F(ReaderControlsTest, TheSliderSetsAnOpacityThatOutlastsTheLaunch) {
+    readWithMenuBar(numberedLines(3));
+    EXPECT_EQ(boxOpacity(), 127);
+    tapButton(settings);
+    const Rect bar = pictures("story_setting_bar.png").at(0).box;
+    const auto slide = [&](Vec2 from, std::initializer_list<float> stops) {
+        director().touchDown(from);
+        for (const float x : stops)
+            director().touchMove({x, from.y});
+        director().touchUp(from);
+        seconds(0.25f);
+    };
+
+    slide({bar.x + 10, bar.y}, {bar.x + 20, bar.x + 30});
+    EXPECT_TRUE(showsText("50%")) << "the touch missed the thumb";
+    slide(thumbPlace(), {bar.right() - 1, bar.right()});
+    EXPECT_EQ(boxOpacity(), 255);
+    slide(thumbPlace(), {bar.right(), bar.right() - 1});
+    EXPECT_TRUE(showsText("101%"));
+    EXPECT_EQ(boxOpacity(), 255);
+    // The value is that of the move before the last.
+    slide(thumbPlace(), {bar.x + 160, bar.x + 400});
+    EXPECT_TRUE(showsText("20%"));
+    EXPECT_EQ(dialogue(), "Line 0");
+
+    readWithMenuBar(numberedLines(3));
+    EXPECT_EQ(boxOpacity(), 51);
+    tapButton(settings);
+    EXPECT_NEAR(thumbPlace().x, bar.x + 0.2f * (bar.width - 8), 0.1);
+}
+
+TEST_F(ReaderControlsTest, ASpeedButtonClosesTheSettingsAndReadsOnAtThatSpeed) {
+    readWithMenuBar(Script(4, {longText}));
+    for (const auto& [name, speed] : {std::pair<std::string, int>{"slow", 5}, {"fast", 50}, {"normal", 15}}) {
+        tapButton(settings);
+        tapButton("story_setting_" + name + ".png");
+        EXPECT_FALSE(showsPicture(thumb));
+        frames(9);
+        EXPECT_NEAR(row(ReadStory::tagFirstLine)->seen.width, 10 * speed, 0.1);
+        seconds(10);
+    }
+}
+
+TEST_F(ReaderControlsTest, TheBackKeyClosesAPopupAndReadsOn) {
+    readWithMenuBar(numberedLines(4));
+    tapButton(settings);
+    back();
+    EXPECT_THAT(texts(), ElementsAre("Line 1"));
+    awaitReveal();
+
+    back();
+    readOn();
+    EXPECT_TRUE(showsPicture("ok_btn.png"));
+    EXPECT_EQ(dialogue(), "Line 1");
+    back();
+    EXPECT_THAT(texts(), ElementsAre("Line 2"));
+}
+
+TEST_F(ReaderControlsTest, TheStandAloneSettingsPopupStoresTheOpacityAndLeadsHome) {
+    launchAsReturningPlayer();
+    open<ReadStorySettinnLayer>();
+    drag(thumbPlace(), thumbPlace() + Vec2{225, 0});
+    EXPECT_TRUE(showsText("75%"));
+    EXPECT_EQ(store().getString(key::boxOpacity), "75");
+    tapButton("story_setting_slow.png");
+    EXPECT_EQ(sceneName(), "Home");
+}
+
+} // namespace
