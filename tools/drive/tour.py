@@ -39,7 +39,7 @@ class Tour(Driver):
         self.do(f"down {self.at(*start)}", f"move {self.at(*end)}", f"up {self.at(*end)}", "frames 60")
 
     def open(self, name):
-        self.do(f"open {name}", "frames 20")
+        self.do(f"open {name}", "settle", "frames 20")
 
     def let_requests_finish(self):
         for _ in range(60):
@@ -77,15 +77,17 @@ def story(tour):
     tour.tap("home_prologue.png", frames=10)
     tour.shoot("loading")
     tour.do("frames 200")
-    tour.read_on(lambda: tour.places("shion_smile.png"))
-    tour.shoot("reader")
     tour.touch(0.5, 0.99, frames=60)
     tour.shoot("reader-menu")
     tour.tap("story_set.png")
     tour.shoot("reader-settings")
-    tour.do("back", "frames 200", "back")
+    tour.do("back", "frames 200")
+    tour.touch(0.5, 0.99, frames=60)
+    tour.do("back")
     tour.shoot("reader-quit")
     tour.do("back", "frames 200")
+    tour.read_on(lambda: tour.places("shion_smile.png"))
+    tour.shoot("reader")
     tour.read_on(lambda: tour.places("story_fenzhi_bg.png"))
     tour.shoot("reader-choice")
     tour.leave_reader()
