@@ -3,7 +3,7 @@
 #include "engine/strings.h"
 
 #include <algorithm>
-#include <ranges>
+#include <numeric>
 
 using engine::characterStart;
 using engine::Language;
@@ -46,11 +46,12 @@ std::size_t cutFromLimitOn(const std::string& text, const DialogueSpace& space) 
 
 // The most whole characters of the first `length` bytes that stay within the limit.
 std::size_t longestFit(const std::string& text, std::size_t length, const DialogueSpace& space) {
-    const auto lengths = std::views::iota(std::size_t{1}, length + 1);
-    const auto firstTooWide = std::ranges::partition_point(lengths, [&](std::size_t bytes) {
-        return space.widthOf(text.substr(0, characterStart(text, bytes))) <= space.limit;
-    });
-    return characterStart(text, static_cast<std::size_t>(firstTooWide - lengths.begin()));
+    std::size_t fits = 0;
+    for (std::size_t tooWide = length + 1; fits + 1 < tooWide;) {
+        const std::size_t bytes = std::midpoint(fits, tooWide);
+        (space.widthOf(text.substr(0, characterStart(text, bytes))) <= space.limit ? fits : tooWide) = bytes;
+    }
+    return characterStart(text, fits);
 }
 
 bool startsWithClosingMark(std::string_view text) {

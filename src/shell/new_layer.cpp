@@ -6,7 +6,6 @@
 #include "shell/picture_fetching_layer.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace {
 
@@ -32,7 +31,8 @@ bool NewLayer::init() {
 }
 
 void NewLayer::readNews() {
-    for (const TextMap& item : networkTool->newsList | std::views::reverse) {
+    const TextMaps lastFirst(networkTool->newsList.rbegin(), networkTool->newsList.rend());
+    for (const TextMap& item : lastFirst) {
         newsImageNames.push_back(fileNameOf(textOf(item, "image")));
         newsContents.push_back(textOf(item, "content"));
         newsTitles.push_back(textOf(item, "title"));

@@ -46,7 +46,7 @@ class StoryTest(unittest.TestCase):
         expected = [
             ("cafe.jpg", "[NA]", "voice-over", "Morning.", "tender.mp3", "null"),
             ("null", both, "Takuro", "Hello, [NAME]!", "null", "door.mp3"),
-            ("null", both, "voice-over", "[A] Wave [B] Hide", "null", "null"),
+            ("null", both, "voice-over", "[A]. Wave [B]. Hide", "null", "null"),
             ("null", "renzo_calm.png,takuro_smile.png", "Takuro", "{A}Ha.", "null", "null"),
             ("null", both, "[NAME]", "{B}Shh.", "null", "null"),
             ("null", "null", "null", "", "null", "null"),

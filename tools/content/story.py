@@ -165,7 +165,8 @@ class Script:
         if len(answers) not in (2, 3) or not all(answers) or text.count("|") != block.texts["en"][1].count("|"):
             raise ContentError(f'{place}: expected the same two or three answers in every language, between "|"')
         self.answers = BRANCHES[: len(answers)]
-        return " ".join(f"[{letter}] {answer}" for letter, answer in zip(BRANCHES, answers))
+        # The reader drops the brackets and shows the letter; the full stop keeps it from reading as a word.
+        return " ".join(f"[{letter}]. {answer}" for letter, answer in zip(BRANCHES, answers))
 
 
 def _speech(block, language, branch):

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const auto updater = std::make_shared<engine::AssetUpdater>(packaged, area / "storage", [&](const auto& event) {
         ended |= event.kind <= engine::UpdateEvent::Kind::Failed;
     });
-    for (updater->update(); !ended;)
+    updater->update();
+    while (!ended)
         session->settle();
 
     // Nothing may have been written beside the storage folder.
