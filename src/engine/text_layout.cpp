@@ -21,6 +21,21 @@ float fromPango(int length) {
     return static_cast<float>(length) / PANGO_SCALE;
 }
 
+// Korean has blanks between its words, but the general rules would also break a line between any two syllables.
+std::string withKoreanWordsJoined(const std::string& text) {
+    const auto isHangul = [](gunichar letter) { return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_HANGUL; };
+    std::string joined;
+    gunichar previous = ' ';
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const gunichar letter = g_utf8_get_char(at);
+        const bool inWord = g_unichar_isalnum(previous) && g_unichar_isalnum(letter);
+        if (inWord && (isHangul(previous) || isHangul(letter))) joined += "\u2060";
+        joined.append(at, g_utf8_next_char(at) - at);
+        previous = letter;
+    }
+    return joined;
+}
+
 } // namespace
 
 TextLayout::TextLayout(TextRequest request, Fonts& fonts)
@@ -33,11 +48,12 @@ TextLayout::TextLayout(TextRequest request, Fonts& fonts)
 
     std::string text = validUtf8(firstCharacters(asked.text, mostCharacters));
     std::erase(text, '\0');
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
     if (const float limit = asked.boxWidth > 0 ? asked.boxWidth : asked.maxLineWidth; limit > 0) {
         pango_layout_set_width(layout.get(), pango_units_from_double(limit));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        text = withKoreanWordsJoined(text);
     }
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
 
     for (GSList* entry = pango_layout_get_lines_readonly(layout.get()); entry; entry = entry->next) {
         auto* glyphs = static_cast<PangoLayoutLine*>(entry->data);

@@ -94,9 +94,8 @@ Size NextChapterLoading::titleBox() const {
     }
     switch (language) {
     case Language::French:
-    case Language::Japanese: return twoLineBox(*titleLabel);
-    // Left to wrap, it would break in the middle of a word.
-    case Language::Korean: return {0, twoLineBox(*titleLabel).height};
+    case Language::Japanese:
+    case Language::Korean: return twoLineBox(*titleLabel);
     default: return {};
     }
 }

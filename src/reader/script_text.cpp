@@ -17,9 +17,9 @@ bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-void replaceFirst(std::string& text, std::string_view part, std::string_view replacement) {
-    const std::size_t position = text.find(part);
-    if (position != notFound) text.replace(position, part.size(), replacement);
+void replaceFirst(std::string& text, std::string_view piece, std::string_view replacement) {
+    const std::size_t position = text.find(piece);
+    if (position != notFound) text.replace(position, piece.size(), replacement);
 }
 
 // The forms have a "?" for the letter. Of those that occur, the last one listed decides.

@@ -173,6 +173,13 @@ TEST_F(Drawing, LabelsWrapAtTheirLimitAndAreCutOffAtTheirBox) {
     EXPECT_EQ(std::count(boxBottom, drawn.end(), black), drawn.end() - boxBottom);
 }
 
+TEST_F(Drawing, KoreanWrapsBetweenWords) {
+    const Size word = make<Label>("읽습니다", systemFont(40))->size();
+    const auto label = make<Label>("제1장 읽습니다", systemFont(40));
+    label->maxLineWidth = 1.3f * word.width;
+    EXPECT_EQ(label->size().width, word.width);
+}
+
 TEST_F(Drawing, FontFilesAreUsedAndFallBackForWhatTheyLack) {
     const Font serif = fileFont("fonts/georgia.ttf", 60), italic = fileFont("fonts/MinionPro-BoldCnIt.otf", 60);
     EXPECT_NE(pixelsOf("Ag", serif), pixelsOf("Ag"));

@@ -93,7 +93,7 @@ protected:
             text += row(tag) ? *row(tag)->text : "";
         return text;
     }
-    // Whether no part of the dialogue is still to be revealed or off the screen.
+    // Whether none of the dialogue is still to be revealed or off the screen.
     bool isDialogueWhole() const {
         return std::ranges::all_of(std::array{ReadStory::tagFirstLine, ReadStory::tagSecondLine},
                                    [&](int tag) { return !row(tag) || isWhole(*row(tag)); });

@@ -87,8 +87,8 @@ TEST(LineSplit, BreaksWhereTheLanguageAllows) {
          }) {
         std::string text = expected;
         std::erase(text, '|');
-        const DialogueSpace space{10, 14, language, [](const std::string& part) {
-                                      return static_cast<float>(engine::countCharacters(part));
+        const DialogueSpace space{10, 14, language, [](const std::string& piece) {
+                                      return static_cast<float>(engine::countCharacters(piece));
                                   }};
         EXPECT_EQ(text.insert(findLineBreak(text, space), "|"), expected);
     }

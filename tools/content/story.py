@@ -80,7 +80,7 @@ def _displayable(place, text, language, room):
     if language == "fr":
         # The reader breaks lines at blanks, which must not strand French punctuation...
         text = re.sub(r" (?=[!?;»])|(?<=«) ", "\N{NO-BREAK SPACE}", text)
-    # ...and at hyphens, which would part a word.
+    # ...and at hyphens, which would split a word.
     return text.replace("-", "\N{NON-BREAKING HYPHEN}")
 
 
