@@ -3,14 +3,17 @@
 #include "engine/director.h"
 #include "engine/menu.h"
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
 using namespace engine;
 
-// The panel is laid out in these units, and scaled to the same share of any window.
+// The panel is laid out in these units, and scaled to the same share of any window's width, or less if it is tall.
 constexpr float panelWidth = 640;
-constexpr float panelShare = 0.48f;
+constexpr float widthShare = 0.48f;
+constexpr float mostHeightShare = 0.92f;
 constexpr float padding = 32;
 constexpr float buttonHeight = 76;
 constexpr Color inkColor{40, 36, 48};
@@ -28,7 +31,8 @@ public:
         panel->setSize({panelWidth, top + padding});
         panel->anchor = {0.5f, 0.5f};
         panel->position = size().at(0.5f, 0.5f);
-        panel->setScale(panelShare * size().width / panelWidth);
+        panel->setScale(
+            std::min(widthShare * size().width / panelWidth, mostHeightShare * size().height / panel->size().height));
 
         listenToTouches(Swallow::Yes);
         listenToKeys();

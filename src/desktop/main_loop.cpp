@@ -9,6 +9,7 @@
 #include "engine/text_input.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace desktop {
@@ -25,6 +26,11 @@ std::string pastedLine() {
     std::string text = SdlText(SDL_GetClipboardText()).get();
     std::erase_if(text, [](unsigned char byte) { return byte < ' '; });
     return text;
+}
+
+// SDL turns SIGINT and SIGTERM into an orderly end, which flushes the store. Closing the terminal should do the same.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 // The mouse is the finger, Escape is the back key, and minimising is going to the background.
@@ -151,6 +157,7 @@ private:
 
 void runInWindow(const Options& options, std::unique_ptr<engine::Application> application) {
     Window window(options.screenSize);
+    quitOnHangUp();
     SoundCard soundCard;
     engine::Runtime runtime(options.environment, window, soundCard);
     defineHostMethods({showAlert, openWithDesktop});

@@ -86,7 +86,8 @@ void Store::open() {
 
 int Store::load() {
     sqlite3* connection = nullptr;
-    int result = sqlite3_open(file.c_str(), &connection);
+    // SQLite would read a path that starts with "file:" as an address with options.
+    int result = sqlite3_open(("." / file).c_str(), &connection);
     database.reset(connection);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(connection, lockWaitMilliseconds);

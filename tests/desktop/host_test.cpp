@@ -80,6 +80,12 @@ TEST_F(DesktopHost, AlertsTakeTurnsAndTheInputWhileTheSceneRunsOn) {
     EXPECT_EQ(takeTrace(), "touch");
 }
 
+TEST_F(DesktopHost, ATallAlertKeepsItsButtonInTheWindow) {
+    bridge.SystemPopu(std::string(40, '\n'));
+    tap({200, 18});
+    EXPECT_THAT(director().overlay().children(), testing::IsEmpty());
+}
+
 TEST_F(DesktopHost, SoundsOverlapPauseAndStopOnTheRealMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const auto music = packagedResources / "kvl/res/common/sound/fun_time.mp3";

@@ -52,6 +52,10 @@ class DriverTest(unittest.TestCase):
                 self.assertIn(f"/language/{folder}/", done.stdout)
         self.assertTrue((self.folder / "corvane" / "store.db").exists())
 
+    def test_a_relative_data_folder_is_a_plain_path(self):
+        subprocess.run([BUILD / "corvane-drive", "--data-dir", "file:a?b"], input="", cwd=self.folder, check=True)
+        self.assertTrue((self.folder / "file:a?b" / "store.db").exists())
+
     def test_bad_commands_are_answered_and_survived(self):
         with Driver(self.folder) as driver:
             for command in ["", "dance", "frames", "frames -1", "frames 1.5", "tap 1", "tap 1 2 3", "tap nan 0",

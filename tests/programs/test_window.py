@@ -1,5 +1,6 @@
 """The real window, played with a real mouse and keyboard. The driver plays along, to say what it should look like."""
 
+import signal
 import tempfile
 import time
 import unittest
@@ -15,6 +16,8 @@ MOVING_SHARE = 0.05
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # The app would keep ignoring a hang-up that whatever started the tests ignores.
+        signal.signal(signal.SIGHUP, signal.SIG_DFL)
         self.display = self.enterContext(Display())
         self.app = self.enterContext(self.display.start_app(self.folder / "window"))
         self.driver = self.enterContext(Driver(self.folder / "driver"))
@@ -44,6 +47,11 @@ class WindowTest(unittest.TestCase):
     def escape(self):
         self.display.act("key", "Escape")
         self.driver.do("back")
+
+    def test_closing_the_terminal_ends_the_app_in_order(self):
+        self.expect("StartupScene")
+        self.app.process.send_signal(signal.SIGHUP)
+        self.assertEqual(self.app.process.wait(60), 0)
 
     def test_from_launch_to_the_first_chapter_and_out(self):
         self.expect("StartupScene")

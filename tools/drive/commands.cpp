@@ -72,11 +72,11 @@ private:
     rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
 };
 
-// Reads exactly these numbers from the text.
-bool scan(const std::string& text, auto&... numbers) {
+// Reads exactly these values from the text.
+bool scan(const std::string& text, auto&... values) {
     std::istringstream words(text);
     std::string surplus;
-    return (words >> ... >> numbers) && !(words >> surplus);
+    return (words >> ... >> values) && !(words >> surplus);
 }
 
 Vec2 pointIn(const std::string& text) {
@@ -89,6 +89,12 @@ int countIn(const std::string& text) {
     int count = 0;
     if (!scan(text, count) || count < 0) throw BadCommand("expected a number of frames");
     return count;
+}
+
+std::string nameIn(const std::string& text) {
+    std::string name;
+    if (!scan(text, name)) throw BadCommand("expected a name");
+    return name;
 }
 
 void describeSight(Reply& reply, const Sight& sight) {
@@ -149,8 +155,9 @@ void carryOut(Session& session, const std::string& name, const std::string& rest
              require(engine::keyboard().target() != nullptr, "no box is being edited");
              engine::keyboard().type(rest);
          }},
-        {"open", [&] { require(session.open(rest), "no scene or popup class \"" + rest + "\""); }},
-        {"start", [&] { require(startFlow(session.layer(), rest), "this scene has no flow \"" + rest + "\""); }},
+        {"open", [&] { require(session.open(nameIn(rest)), "no scene or popup class \"" + rest + "\""); }},
+        {"start",
+         [&] { require(startFlow(session.layer(), nameIn(rest)), "this scene has no flow \"" + rest + "\""); }},
         {"shot", [&] { require(session.saveScreenshot(rest), "cannot write \"" + rest + "\""); }},
     };
     const Commands plain{
