@@ -26,13 +26,21 @@ HanForms hanFormsOf(Language language) {
     }
 }
 
-// Makes the face in a file known to the font map. Null when the file holds none.
-FontDescription addFontFile(const std::string& path) {
+struct FontFile {
+    PangoFontMap* map = nullptr;
+    FontDescription description;
+};
+
+// A font map knows only the files that were there when it was made. Telling it of another frees tables that its
+// threads may still be using, so each file gets a new map, and all of them last as long as the process.
+const FontFile* loadFontFile(const std::string& path) {
+    static auto& loaded = *new std::map<std::string, FontFile>();
     if (!files().exists(path)) return nullptr;
     const std::string file = files().locate(path);
+    if (loaded.contains(file)) return &loaded[file];
+
     const auto* name = reinterpret_cast<const FcChar8*>(file.c_str());
     if (!FcConfigAppFontAddFile(nullptr, name)) return nullptr;
-
     const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication);
     FcPattern* face = added && added->nfont > 0 ? added->fonts[added->nfont - 1] : nullptr;
     FcChar8* text = nullptr;
@@ -40,8 +48,8 @@ FontDescription addFontFile(const std::string& path) {
         FcPatternGetString(face, FC_FAMILY, 0, &text) != FcResultMatch) {
         return nullptr;
     }
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
-    return FontDescription(pango_fc_font_description_from_pattern(face, false));
+    loaded[file] = {pango_cairo_font_map_new(), FontDescription(pango_fc_font_description_from_pattern(face, false))};
+    return &loaded[file];
 }
 
 // Asked by name, the font map would settle for a look-alike, which differs from one machine to the next.
@@ -51,8 +59,8 @@ bool isInstalled(const std::string& family) {
 
 } // namespace
 
-PangoHandle<PangoContext> makeScalableContext() {
-    PangoHandle<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+PangoHandle<PangoContext> makeScalableContext(PangoFontMap* map) {
+    PangoHandle<PangoContext> context(pango_font_map_create_context(map));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -64,29 +72,34 @@ PangoHandle<PangoContext> makeScalableContext() {
 }
 
 // Asking for the font map starts reading the system's fonts on another thread, well before the first text needs them.
-Fonts::Fonts(Language language) : language(language), context(makeScalableContext()) {
-    pango_context_set_language(context.get(), pango_language_from_string(hanFormsOf(language).languageTag));
+Fonts::Fonts(Language language) : language(language) {
+    pango_cairo_font_map_get_default();
 }
 
-FontDescription Fonts::describe(const Font& font) const {
-    FontDescription face = font.file.empty() ? nullptr : addFontFile(font.file);
-    if (!face) {
+Fonts::Face Fonts::find(const Font& font) const {
+    Face face;
+    if (const FontFile* file = font.file.empty() ? nullptr : loadFontFile(font.file)) {
+        face = {makeScalableContext(file->map), FontDescription(pango_font_description_copy(file->description.get()))};
+    } else {
         if (!font.file.empty()) reportMissing(font.file);
-        face.reset(pango_font_description_new());
-        pango_font_description_set_family(face.get(), isInstalled(font.family) ? font.family.c_str() : defaultFamily);
+        face = {makeScalableContext(), FontDescription(pango_font_description_new())};
+        pango_font_description_set_family(face.description.get(),
+                                          isInstalled(font.family) ? font.family.c_str() : defaultFamily);
     }
-    const std::string first = pango_font_description_get_family(face.get());
-    pango_font_description_set_family(face.get(), (first + "," + hanFormsOf(language).family).c_str());
+    const HanForms han = hanFormsOf(language);
+    const std::string first = pango_font_description_get_family(face.description.get());
+    pango_font_description_set_family(face.description.get(), (first + "," + han.family).c_str());
+    pango_context_set_language(face.context.get(), pango_language_from_string(han.languageTag));
     return face;
 }
 
 PangoHandle<PangoLayout> Fonts::makeLayout(const Font& font) {
-    FontDescription& face = faces[{font.file, font.family}];
-    if (!face) face = describe(font);
-    pango_font_description_set_absolute_size(face.get(), std::max(1.0f, font.size) * PANGO_SCALE);
+    Face& face = faces[{font.file, font.family}];
+    if (!face.context) face = find(font);
+    pango_font_description_set_absolute_size(face.description.get(), std::max(1.0f, font.size) * PANGO_SCALE);
 
-    PangoHandle<PangoLayout> layout(pango_layout_new(context.get()));
-    pango_layout_set_font_description(layout.get(), face.get());
+    PangoHandle<PangoLayout> layout(pango_layout_new(face.context.get()));
+    pango_layout_set_font_description(layout.get(), face.description.get());
     return layout;
 }
 

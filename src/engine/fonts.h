@@ -14,7 +14,7 @@ using PangoHandle = std::unique_ptr<T, ReleaseWith<g_object_unref>>;
 using FontDescription = std::unique_ptr<PangoFontDescription, ReleaseWith<pango_font_description_free>>;
 
 // A context whose measures hold at any scale, because nothing in it snaps to pixels.
-PangoHandle<PangoContext> makeScalableContext();
+PangoHandle<PangoContext> makeScalableContext(PangoFontMap* map = pango_cairo_font_map_get_default());
 
 // Finds the faces that fonts name. Each is followed by the system's faces, for the characters that it lacks.
 class Fonts {
@@ -26,12 +26,16 @@ public:
     PangoHandle<PangoLayout> makeLayout(const Font& font);
 
 private:
-    FontDescription describe(const Font& font) const;
+    struct Face {
+        PangoHandle<PangoContext> context;
+        FontDescription description;
+    };
+
+    Face find(const Font& font) const;
 
     Language language;
-    PangoHandle<PangoContext> context;
     // By file and family.
-    std::map<std::pair<std::string, std::string>, FontDescription> faces;
+    std::map<std::pair<std::string, std::string>, Face> faces;
 };
 
 } // namespace engine

@@ -3,13 +3,23 @@
 #include "app/globals.h"
 #include "drive/scratch_session.h"
 
+constexpr int runsPerLaunch = 500;
+
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-    static desktop::Options options = drive::scratchOptions("script");
-    options.environment.language = size % 2 ? engine::Language::Chinese : engine::Language::English;
-    drive::Session session(options);
+    // A launch costs as much as many scripts, so the language, which decides how lines are split, changes seldom.
+    static auto* launched = new std::optional<drive::Session>();
+    static int runs = 0;
+    if (runs++ % runsPerLaunch == 0) {
+        launched->reset();
+        desktop::Options options = drive::scratchOptions("script");
+        options.environment.language = runs / runsPerLaunch % 2 ? engine::Language::Chinese : engine::Language::English;
+        launched->emplace(options);
+    }
+    drive::Session& session = **launched;
+    session.takeEvents();
     drive::replacePrologue(SYSTEM_LANGUAGE, {data, size});
 
-    G_isPrologue = true;
+    G_isPrologue = isFirst = true;
     g_readSpeedType = size % 3 ? ReadMode::Normal : ReadMode::FastForward;
     session.open("ReadStory");
     for (int taps = 0; taps < 12 && session.sceneName() == "ReadStory"; ++taps) {
