@@ -95,7 +95,8 @@ class Display(Program):
 
     def start_app(self, data_folder, *options, **popen):
         command = [BUILD / "corvane", "--data-dir", data_folder, "--lang", "en", *options]
-        return Program(command, env=self.environment, **popen)
+        # Without the desktop's opener, so that no stray click starts anyone's mail program.
+        return Program(command, env=self.environment | {"PATH": str(data_folder)}, **popen)
 
     def act(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
