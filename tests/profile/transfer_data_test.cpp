@@ -20,7 +20,8 @@ protected:
     void fetchCode() { tapNth("ok@2x.png", 0); }
     void sendCode(const std::string& code) {
         inputs().at(0)->setText("");
-        tap(at(0.5f, 0.4f));
+        // While the field is open the scene is lifted, and the OK button lies in its place.
+        if (!inputs().at(0)->isEditing()) tap(at(0.5f, 0.4f));
         type(code);
         tapNth("ok@2x.png", 1);
     }
