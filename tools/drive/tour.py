@@ -151,6 +151,9 @@ def off_the_roads(tour):
         tour.do(f"start {flow}")
         tour.let_requests_finish()
         tour.shoot(f"home-{flow}")
+    # Without letting time pass, in which it would finish and leave.
+    tour.do("open LoadingDownload")
+    tour.shoot("download")
     for name in sorted(set(tour.ask("classes")["classes"]) - tour.visited):
         tour.open(name)
         tour.shoot(f"alone-{name}")
