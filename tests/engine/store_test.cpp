@@ -76,23 +76,43 @@ TEST_F(StoreFile, AFailedWriteKeepsTheOldContentsAndIsTriedAgain) {
     EXPECT_EQ(Store(file).getString("name"), "new");
 }
 
-TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeOneAndLosesNone) {
+TEST_F(StoreFile, APropertyListGivesItsStringsAndPassesOverTheRest) {
+    const std::string list = folder / "list.plist";
+    writeFile(list, "<plist><dict><key>skipped</key><array/><key>Tea &amp; cake</key><dict><key>n</key>"
+                    "<integer>1</integer><key>fr</key><string>Thé\n</string></dict></dict></plist>");
+    EXPECT_EQ(readPropertyList(list), (PropertyList{{"Tea & cake", {{"fr", "Thé\n"}}}}));
+    writeFile(list, "<plist><dict><key>cut");
+    EXPECT_TRUE(readPropertyList(list).empty());
+}
+
+// Tells `channel` of each count once it is flushed. Should no one kill it, the closed channel or the alarm ends it.
+[[noreturn]] void countUntilKilled(const std::filesystem::path& file, int channel) {
+    alarm(60);
+    Store doomed(file);
+    for (int count = doomed.getInt("count") + 1;; ++count) {
+        doomed.setInt("count", count);
+        doomed.setString("echo", std::to_string(count) + std::string(50'000, ' '));
+        doomed.flush();
+        if (write(channel, &count, sizeof count) < 0) _exit(1);
+    }
+}
+
+// Without the engine, which starts threads: a forked copy would inherit the locks they hold, and no one to free them.
+TEST(StoreAlone, AKillDuringFlushesLeavesAWholeOneAndLosesNone) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "store.db";
     for (int round = 0; round < 20; ++round) {
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
         const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
         if (writer == 0) {
-            Store doomed(file);
-            for (int count = doomed.getInt("count") + 1;; ++count) {
-                doomed.setInt("count", count);
-                doomed.setString("echo", std::to_string(count) + std::string(50'000, ' '));
-                doomed.flush();
-                if (write(channel[1], &count, sizeof count) < 0) _exit(1);
-            }
+            close(channel[0]);
+            countUntilKilled(file, channel[1]);
         }
         close(channel[1]);
         int flushed = 0;
-        ASSERT_GT(read(channel[0], &flushed, sizeof flushed), 0);
+        ASSERT_GT(read(channel[0], &flushed, sizeof flushed), 0) << "the writer ended before its first flush";
         usleep(round * 300);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -104,15 +124,6 @@ TEST_F(StoreFile, AKillDuringFlushesLeavesAWholeOneAndLosesNone) {
         EXPECT_GE(survivor.getInt("count"), flushed);
         EXPECT_EQ(survivor.getInt("count"), std::stoi(survivor.getString("echo", "0")));
     }
-}
-
-TEST_F(StoreFile, APropertyListGivesItsStringsAndPassesOverTheRest) {
-    const std::string list = folder / "list.plist";
-    writeFile(list, "<plist><dict><key>skipped</key><array/><key>Tea &amp; cake</key><dict><key>n</key>"
-                    "<integer>1</integer><key>fr</key><string>Thé\n</string></dict></dict></plist>");
-    EXPECT_EQ(readPropertyList(list), (PropertyList{{"Tea & cake", {{"fr", "Thé\n"}}}}));
-    writeFile(list, "<plist><dict><key>cut");
-    EXPECT_TRUE(readPropertyList(list).empty());
 }
 
 } // namespace
