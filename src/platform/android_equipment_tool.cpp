@@ -56,8 +56,11 @@ std::string AndroidEquipmentTool::getEquipmentDevice() {
     return deviceDetail("getEquipmentDevice", "android_device");
 }
 
+// With the device number and what is public, anyone could sign requests as this player, so it stays out of the log.
 std::string AndroidEquipmentTool::getEquipmentDevice_On() {
-    return deviceDetail("getEquipmentDevice_On", "android_device_on");
+    const std::string number = askHost(hostApplicationClass, "getEquipmentDevice_On", {}, "android_device_on");
+    logInfo("android_device_on: ", number.size(), " characters");
+    return number;
 }
 
 std::string AndroidEquipmentTool::getEquipmentOS() {

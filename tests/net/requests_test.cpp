@@ -1,3 +1,4 @@
+#include "platform/equipment_tool.h"
 #include "support/online_test.h"
 
 namespace {
@@ -106,15 +107,16 @@ TEST_F(Requests, AValueCannotAddPairs) {
     EXPECT_TRUE(net().SetUserNameRequest.answered());
 }
 
-TEST_F(Requests, TheKeyStaysOutOfTheLog) {
+TEST_F(Requests, TheKeyAndTheDeviceNumberThatMakesItStayOutOfTheLog) {
     engine::setVerboseLog(true);
     testing::internal::CaptureStderr();
+    const std::string device = equipmentTool->getEquipmentDevice_On();
     net().requestGetInvitation();
     settle();
     const std::string log = testing::internal::GetCapturedStderr();
     engine::setVerboseLog(false);
     EXPECT_THAT(log, HasSubstr("TAG_GetInvitation completed"));
-    for (const std::string& secret : {expectedKey, firstStage})
+    for (const std::string& secret : {expectedKey, firstStage, device})
         EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
