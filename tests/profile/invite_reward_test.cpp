@@ -133,3 +133,19 @@ TEST_F(InviteReward, ALeadWithoutEndingsOrARecordDoesNothing) {
     EXPECT_TRUE(server.requests("/Unlock").empty());
     EXPECT_TRUE(hostCalls("SystemPopu").empty());
 }
+
+TEST_F(InviteReward, TheAccessorsThatNothingCallsLeaveAloneTheLabelItLacks) {
+    UnlockLayer* popup = open<UnlockLayer>();
+    popup->setContent("Content");
+    popup->setContentSize(20);
+    popup->setContentPosition(at(0.5f, 0.5f));
+    popup->setContentColor(engine::white);
+    popup->setTitle("Reward");
+    EXPECT_TRUE(showsText("Reward"));
+    EXPECT_FALSE(showsText("Content"));
+
+    popup->closePopup();
+    EXPECT_FALSE(showsPicture("unlock_renzo.png"));
+    popup->showPopup();
+    EXPECT_TRUE(showsPicture("unlock_renzo.png"));
+}
