@@ -61,9 +61,12 @@ TEST_F(InviteReward, TheTenthCodeOpensItBeneathTheSuccessPopup) {
     settle();
     EXPECT_EQ(litMarkers(), LitMarkers(0, 10));
     EXPECT_EQ(texts().back(), sentence("Successful operation!"));
-    tapButton("ok_btn.png");
+    back();
     EXPECT_FALSE(showsPopup());
     EXPECT_TRUE(showsReward());
+    // Closing the message unblocked the scene, though the reward is still up.
+    back();
+    EXPECT_TRUE(waitForScene("Home"));
 }
 
 TEST_F(InviteReward, AnEarlierLateAnswerDoesNotSpendTheOffer) {
