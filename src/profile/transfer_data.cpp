@@ -11,6 +11,12 @@ constexpr Color noticeGrey{100, 100, 100};
 constexpr const char* refusedCode = "500";
 constexpr const char* handledCode = "ohter";
 
+// The retry popup hides the whole scene, so the buttons and the box beneath it must not hear a tap.
+class CoveringLayer : public Layer {
+public:
+    CoveringLayer() { listenToTouches(Swallow::Yes); }
+};
+
 } // namespace
 
 bool TransferData::init() {
@@ -95,7 +101,7 @@ bool TransferData::awaitAnswer(void (TransferData::*step)(), bool answered) {
 }
 
 Handle<Layer> TransferData::createRequestLayer() {
-    auto popup = make<Layer>();
+    Handle<Layer> popup = make<CoveringLayer>();
     const Size panel = addSprite(*popup, languageArt("popup-1@2x.png"), at(0.5f, 0.5f), 20)->size();
     addLabel(*popup, "place request network!", systemFont(50, "Helvetica"), at(0.5f, 0.7f), 20, noticeGrey);
     const std::string picture = languageArt("share@2x.png");

@@ -61,9 +61,12 @@ TEST_F(InviteReward, TheTenthCodeOpensItBeneathTheSuccessPopup) {
     settle();
     EXPECT_EQ(litMarkers(), LitMarkers(0, 10));
     EXPECT_EQ(texts().back(), sentence("Successful operation!"));
-    tapButton("ok_btn.png");
+    back();
     EXPECT_FALSE(showsPopup());
     EXPECT_TRUE(showsReward());
+    // Closing the message unblocked the scene, though the reward is still up.
+    back();
+    EXPECT_TRUE(waitForScene("Home"));
 }
 
 TEST_F(InviteReward, AnEarlierLateAnswerDoesNotSpendTheOffer) {
@@ -132,4 +135,20 @@ TEST_F(InviteReward, ALeadWithoutEndingsOrARecordDoesNothing) {
     settle();
     EXPECT_TRUE(server.requests("/Unlock").empty());
     EXPECT_TRUE(hostCalls("SystemPopu").empty());
+}
+
+TEST_F(InviteReward, TheAccessorsThatNothingCallsLeaveAloneTheLabelItLacks) {
+    UnlockLayer* popup = open<UnlockLayer>();
+    popup->setContent("Content");
+    popup->setContentSize(20);
+    popup->setContentPosition(at(0.5f, 0.5f));
+    popup->setContentColor(engine::white);
+    popup->setTitle("Reward");
+    EXPECT_TRUE(showsText("Reward"));
+    EXPECT_FALSE(showsText("Content"));
+
+    popup->closePopup();
+    EXPECT_FALSE(showsPicture("unlock_renzo.png"));
+    popup->showPopup();
+    EXPECT_TRUE(showsPicture("unlock_renzo.png"));
 }

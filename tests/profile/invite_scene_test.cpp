@@ -88,12 +88,20 @@ TEST_F(Invitations, AnIncompleteOrUnknownCodeBlocksTheSceneWithAPopup) {
     EXPECT_TRUE(waitForScene("Home"));
 }
 
-TEST_F(Invitations, WithoutAnAnswerThePollGivesUp) {
+TEST_F(Invitations, WhileItWaitsNothingElseActsUntilThePollGivesUp) {
     server.cutOff("/InvitationRecord");
     open<InviteScene>();
     enterCode("A-B-C");
-    expectTimeOut();
+    // While it waits, the buttons and the back key do nothing.
+    tapSceneOk();
+    tapButton("home_btn.png");
+    back();
+    frames(PollingLayer::pollTimeoutFrames - 5);
+    EXPECT_TRUE(isWaiting());
+    frames(1);
+    EXPECT_FALSE(isWaiting());
     EXPECT_TRUE(showsText(sentence("Network_failed")));
+    EXPECT_EQ(server.requests("/InvitationRecord").size(), 1u);
     tapButton("ok_btn.png");
     tapButton("home_btn.png");
     EXPECT_TRUE(waitForScene("Home"));

@@ -69,7 +69,7 @@ TEST_F(Transfer, ALateRefusalDoesNotFailTheNextTransfer) {
     EXPECT_FALSE(showsText(inputError) || isWaiting());
 }
 
-TEST_F(Transfer, TheRetryRepeatsTheRequestThatTimedOut) {
+TEST_F(Transfer, TheRetryRepeatsTheRequestThatTimedOutAndAloneCanBeTapped) {
     const std::pair<const char*, std::function<void()>> requests[] = {
         {"/TransferCode", [&] { fetchCode(); }},
         {"/TransferData", [&] { sendCode("abc"); }},
@@ -80,6 +80,10 @@ TEST_F(Transfer, TheRetryRepeatsTheRequestThatTimedOut) {
         expectTimeOut();
         settle();
         EXPECT_TRUE(showsText("place request network!"));
+        // The popup covers the scene, and what lies beneath it must not hear a tap.
+        fetchCode();
+        tapNth("ok@2x.png", 1);
+        EXPECT_FALSE(isWaiting());
         server.answerNormally(path);
         tapNth("share@2x.png", 0);
         settle();
