@@ -135,6 +135,32 @@ TEST_F(ReadingTest, EachAnswerLeadsToItsOwnLinesAcrossANewBackground) {
     }
 }
 
+TEST_F(ReadingTest, AnswersStandInTheirButtonsByTheirLength) {
+    const std::string wide = "Ask where the cafe is, since the letter said to mind it until she comes back";
+    for (const Device& device : {Device{}, Device{tabletScreen}}) {
+        const bool isTablet = device.screen == tabletScreen;
+        read({{"Well? [A] Tea [B] " + wide}}, device);
+        const std::vector<drive::Sight> shown = answers();
+        ASSERT_EQ(shown.size(), 2) << "the button of C is hidden";
+        const Size backdrop = shown[0].node->parent()->parent()->size();
+        for (const auto& [index, height, text, rowFraction] : std::vector<std::tuple<int, float, std::string, float>>{
+                 {0, 0.7f, "A Tea ", isTablet ? 0.7f : 0.75f},
+                 {1, 0.5f, "B " + wide, 1},
+             }) {
+            const drive::Sight& plate = shown[index];
+            const auto& label = dynamic_cast<const Label&>(*plate.node->children().back());
+            EXPECT_NEAR(plate.node->position.y, height * backdrop.height, 0.1) << text;
+            EXPECT_EQ(label.text, text);
+            EXPECT_EQ(label.font.size, isTablet ? 50 : 40);
+            EXPECT_NEAR(label.position.y, rowFraction * plate.node->size().height, 0.1) << text;
+            // It wraps as far from the right of the frame as it starts from the left.
+            const float margin = 0.05f * plate.box.width;
+            EXPECT_NEAR(label.boxInWindow().x, plate.box.x + margin, 0.1) << text;
+            EXPECT_LE(label.boxInWindow().right(), plate.box.right() - margin + 0.1f) << text;
+        }
+    }
+}
+
 TEST_F(ReadingTest, AFirstReadThatEndsTheChapterHandsOverOnce) {
     const std::string backgroundOnLastElement = R"([{"Dialogue":")" + longText + R"("},{"Background_Pic":"cafe.jpg"}])";
     for (const std::string& json : {toJson({}), toJson({{""}}), backgroundOnLastElement}) {
