@@ -68,6 +68,35 @@ TEST_F(ReadingTest, TheNameBoxStretchesOnlyForANameWiderThanItself) {
     EXPECT_EQ(nameBox().node->scale.x, 1);
 }
 
+TEST_F(ReadingTest, NamesAndDialoguesTakeTheFontAndPlaceOfTheirLayout) {
+    struct Case {
+        Device device;
+        std::string speaker;
+        bool isLatin;
+        float nameHeight;
+        float dialogueSize;
+    };
+    const std::string wideAccented = std::string(24, 'W') + "é";
+    for (const auto& [device, speaker, isLatin, nameHeight, dialogueSize] : std::vector<Case>{
+             {{}, "Jean-Luc 2", true, 0.16f, 40},
+             {{Device{}.screen, Language::French}, wideAccented, false, 0.18f, 35},
+             {{tabletScreen}, "Nami", true, 0.14f, 50},
+             {{tabletScreen, Language::Japanese}, "名前", false, 0.14f, 46},
+         }) {
+        read({{"Hello.", speaker}}, device);
+        const Label& name = *layer<ReadStory>()->child<Label>(ReadStory::tagNameLabel);
+        EXPECT_EQ(name.font.file, isLatin ? storyFontFile : "") << speaker;
+        EXPECT_NEAR(name.position.x, at(0.05f, 0).x, 0.1) << speaker;
+        EXPECT_NEAR(name.position.y, at(0, nameHeight).y, 0.1) << speaker;
+        const auto& dialogueLabel = dynamic_cast<const Label&>(*row(ReadStory::tagFirstLine).value().node);
+        EXPECT_EQ(dialogueLabel.font.size, dialogueSize) << speaker;
+        if (speaker == wideAccented) {
+            const float boxWidth = pictures("story_chapter_name_black.png").at(0).box.width;
+            EXPECT_NEAR(boxWidth, 1.5f * (name.size().width + 100), 0.1) << "the system font's name gets 100 more";
+        }
+    }
+}
+
 TEST_F(ReadingTest, RevealsAtTheReadingSpeedAndThenCyclesTheHint) {
     begin({{"A line of a middling length."}});
     frames(10);
