@@ -37,6 +37,8 @@ Handle<Layer> ReadStory::createSettingLayer() {
 }
 
 void ReadStory::settingCallback() {
+    // The quit question covers the menu bar, but doesn't keep touches from it.
+    if (!g_isColoseQuitLayer || !g_isColoseMemoriesLayer) return;
     unscheduleAll();
     g_isColoseSettingLayer = false;
     bringIntoView(*settingLayer);

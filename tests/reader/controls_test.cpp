@@ -185,6 +185,16 @@ TEST_F(ReaderControlsTest, TheBackKeyClosesAPopupAndReadsOn) {
     EXPECT_THAT(texts(), ElementsAre("Line 2"));
 }
 
+TEST_F(ReaderControlsTest, TheSettingsStayShutUnderTheQuitQuestion) {
+    readWithMenuBar(numberedLines(3));
+    back();
+    tapButton(settings);
+    EXPECT_FALSE(showsPicture(thumb));
+    back();
+    EXPECT_FALSE(showsPicture("ok_btn.png"));
+    EXPECT_THAT(texts(), ElementsAre("Line 1"));
+}
+
 TEST_F(ReaderControlsTest, TheStandAloneSettingsPopupStoresTheOpacityAndLeadsHome) {
     launchAsReturningPlayer();
     open<ReadStorySettinnLayer>();
