@@ -5,18 +5,20 @@
 namespace {
 
 constexpr std::array answerTexts{&g_branchString_A, &g_branchString_B, &g_branchString_C};
+// Of the button's width, on the left of an answer.
+constexpr float answerMargin = 0.05f;
 
 void addAnswerLabel(Button& button, const std::string& answer) {
     const Size plate = button.size();
     // A long answer starts at the top, to have room for two rows. Both layouts judge by the phone's font.
     const float answerWidth = make<Label>(answer, fileFont(storyFontFile, 40))->size().width;
     const bool isShort = answerWidth < phoneOrTablet(0.8f, 0.7f) * plate.width;
-    const Vec2 place = plate.at(0.05f, isShort ? phoneOrTablet(0.75f, 0.7f) : 1);
+    const Vec2 place = plate.at(answerMargin, isShort ? phoneOrTablet(0.75f, 0.7f) : 1);
 
     Label* label = addLabel(button, answer, fileFont(storyFontFile, phoneOrTablet(40, 50)), place, 10);
     label->anchor = {0, 1.1f};
-    label->box = {0.95f * plate.width, plate.height};
-    label->maxLineWidth = label->box.width;
+    // The rows wrap as far from the frame's right as they start from its left, or they run over it.
+    label->box = {(1 - 2 * answerMargin) * plate.width, plate.height};
     label->visible = button.visible;
 }
 

@@ -37,6 +37,10 @@ Handle<Layer> ReadStory::createSettingLayer() {
 }
 
 void ReadStory::settingCallback() {
+    // The quit question covers the menu bar, but doesn't keep touches from it.
+    if (!g_isColoseQuitLayer || !g_isColoseMemoriesLayer) return;
+    // Like every other stop, this one ends fast-forward and rewind, or a new background would start them again.
+    g_readSpeedType = ReadMode::Normal;
     unscheduleAll();
     g_isColoseSettingLayer = false;
     bringIntoView(*settingLayer);

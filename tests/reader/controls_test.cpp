@@ -185,6 +185,30 @@ TEST_F(ReaderControlsTest, TheBackKeyClosesAPopupAndReadsOn) {
     EXPECT_THAT(texts(), ElementsAre("Line 2"));
 }
 
+TEST_F(ReaderControlsTest, TheSettingsEndFastForwardForGood) {
+    for (const char* leave : {"cloose_btn.png", "story_setting_fast.png"}) {
+        readWithMenuBar({{"First"}, {longText}, {.dialogue = "Elsewhere", .background = "harbour.jpg"}, {"Last"}});
+        tapButton(fastForward);
+        tapButton(settings);
+        tapButton(leave);
+        seconds(4);
+        EXPECT_EQ(sceneName(), "ReadStory") << leave;
+        EXPECT_EQ(g_readSpeedType, ReadMode::Normal) << leave;
+        // The new background comes with a new reader, which reads its line and waits.
+        EXPECT_EQ(dialogue(), "Elsewhere") << leave;
+    }
+}
+
+TEST_F(ReaderControlsTest, TheSettingsStayShutUnderTheQuitQuestion) {
+    readWithMenuBar(numberedLines(3));
+    back();
+    tapButton(settings);
+    EXPECT_FALSE(showsPicture(thumb));
+    back();
+    EXPECT_FALSE(showsPicture("ok_btn.png"));
+    EXPECT_THAT(texts(), ElementsAre("Line 1"));
+}
+
 TEST_F(ReaderControlsTest, TheStandAloneSettingsPopupStoresTheOpacityAndLeadsHome) {
     launchAsReturningPlayer();
     open<ReadStorySettinnLayer>();

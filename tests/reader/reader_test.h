@@ -46,7 +46,7 @@ protected:
 
     // Launches the app with this text as the first lead's first chapter, which it selects.
     void launchWith(const std::string& json, const Device& device = {}) {
-        for (const std::string language : {"english", "china"})
+        for (const std::string language : {"english", "french", "japanese", "korean", "china"})
             replaceResource("kvl/res/language/" + language + "/c1/1.json", json);
         launchAsReturningPlayer(device);
         currentSelectChapter = 1;

@@ -68,6 +68,35 @@ TEST_F(ReadingTest, TheNameBoxStretchesOnlyForANameWiderThanItself) {
     EXPECT_EQ(nameBox().node->scale.x, 1);
 }
 
+TEST_F(ReadingTest, NamesAndDialoguesTakeTheFontAndPlaceOfTheirLayout) {
+    struct Case {
+        Device device;
+        std::string speaker;
+        bool isLatin;
+        float nameHeight;
+        float dialogueSize;
+    };
+    const std::string wideAccented = std::string(24, 'W') + "é";
+    for (const auto& [device, speaker, isLatin, nameHeight, dialogueSize] : std::vector<Case>{
+             {{}, "Jean-Luc 2", true, 0.16f, 40},
+             {{Device{}.screen, Language::French}, wideAccented, false, 0.18f, 35},
+             {{tabletScreen}, "Nami", true, 0.14f, 50},
+             {{tabletScreen, Language::Japanese}, "名前", false, 0.14f, 46},
+         }) {
+        read({{"Hello.", speaker}}, device);
+        const Label& name = *layer<ReadStory>()->child<Label>(ReadStory::tagNameLabel);
+        EXPECT_EQ(name.font.file, isLatin ? storyFontFile : "") << speaker;
+        EXPECT_NEAR(name.position.x, at(0.05f, 0).x, 0.1) << speaker;
+        EXPECT_NEAR(name.position.y, at(0, nameHeight).y, 0.1) << speaker;
+        const auto& dialogueLabel = dynamic_cast<const Label&>(*row(ReadStory::tagFirstLine).value().node);
+        EXPECT_EQ(dialogueLabel.font.size, dialogueSize) << speaker;
+        if (speaker == wideAccented) {
+            const float boxWidth = pictures("story_chapter_name_black.png").at(0).box.width;
+            EXPECT_NEAR(boxWidth, 1.5f * (name.size().width + 100), 0.1) << "the system font's name gets 100 more";
+        }
+    }
+}
+
 TEST_F(ReadingTest, RevealsAtTheReadingSpeedAndThenCyclesTheHint) {
     begin({{"A line of a middling length."}});
     frames(10);
@@ -132,6 +161,32 @@ TEST_F(ReadingTest, EachAnswerLeadsToItsOwnLinesAcrossANewBackground) {
         EXPECT_EQ(dialogue(), "Answer " + std::to_string(index));
         readOn();
         EXPECT_EQ(dialogue(), "Together.");
+    }
+}
+
+TEST_F(ReadingTest, AnswersStandInTheirButtonsByTheirLength) {
+    const std::string wide = "Ask where the cafe is, since the letter said to mind it until she comes back";
+    for (const Device& device : {Device{}, Device{tabletScreen}}) {
+        const bool isTablet = device.screen == tabletScreen;
+        read({{"Well? [A] Tea [B] " + wide}}, device);
+        const std::vector<drive::Sight> shown = answers();
+        ASSERT_EQ(shown.size(), 2) << "the button of C is hidden";
+        const Size backdrop = shown[0].node->parent()->parent()->size();
+        for (const auto& [index, height, text, rowFraction] : std::vector<std::tuple<int, float, std::string, float>>{
+                 {0, 0.7f, "A Tea ", isTablet ? 0.7f : 0.75f},
+                 {1, 0.5f, "B " + wide, 1},
+             }) {
+            const drive::Sight& plate = shown[index];
+            const auto& label = dynamic_cast<const Label&>(*plate.node->children().back());
+            EXPECT_NEAR(plate.node->position.y, height * backdrop.height, 0.1) << text;
+            EXPECT_EQ(label.text, text);
+            EXPECT_EQ(label.font.size, isTablet ? 50 : 40);
+            EXPECT_NEAR(label.position.y, rowFraction * plate.node->size().height, 0.1) << text;
+            // It wraps as far from the right of the frame as it starts from the left.
+            const float margin = 0.05f * plate.box.width;
+            EXPECT_NEAR(label.boxInWindow().x, plate.box.x + margin, 0.1) << text;
+            EXPECT_LE(label.boxInWindow().right(), plate.box.right() - margin + 0.1f) << text;
+        }
     }
 }
 
