@@ -233,8 +233,12 @@ TEST_F(ChooserTest, TheTutorialStepCanAskForTheOverlayAgain) {
         currentSelectCharacter = 1;
         openChooserAt(5);
         EXPECT_EQ(showsPicture(tutorialHand), shown) << steps;
+        // The hint would lie over the read button's caption.
+        EXPECT_NE(showsPicture(readPlate), shown) << steps;
         // The overlay's strip is as long as the selected lead's story, not the first's.
         expectMarked(5, "Chapter 5");
+        tap(at(0.5f, 0.5f));
+        EXPECT_TRUE(showsPicture(readPlate)) << steps;
         back();
         EXPECT_EQ(sceneName(), "Home");
     }
