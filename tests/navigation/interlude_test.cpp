@@ -193,7 +193,11 @@ TEST_F(InterludeTest, FewStarsLeadToTheMailAndMoreToTheStore) {
         engine::setVerboseLog(false);
 
         EXPECT_EQ(log.find("android进入打分") != std::string::npos, stars >= 3);
-        EXPECT_EQ(hostCalls("sendEmail").size(), stars < 3 ? 1u : 0u);
+        const auto mails = hostCalls("sendEmail");
+        ASSERT_EQ(mails.size(), stars < 3 ? 1u : 0u);
+        // To the support address.
+        for (const auto& mail : mails)
+            EXPECT_EQ(mail.at(1), EMAIL_ADDRESS);
         EXPECT_FALSE(asksForRating());
         EXPECT_EQ(sceneName(), "NextChapterLoading");
     }
