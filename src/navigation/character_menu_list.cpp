@@ -117,7 +117,8 @@ void CharacterMenuList::addChapterTitle(int savedIndex) {
     const std::string caption = GlobalLanguage::getCurrentChapter(std::to_string(savedIndex));
     chapterTitle = addLabel(*this, caption, systemFont(phoneTitleFontSize), readTitlePos, 12, engine::white);
     chapterTitle->anchor = lowerLeft;
-    if (!isTablet() && deviceLanguage() == Language::Japanese) chapterTitle->box = twoLineBox(*chapterTitle);
+    if (!isTablet() && deviceLanguage() == Language::Japanese) readTitleBox = twoLineBox(*chapterTitle);
+    chapterTitle->box = readTitleBox;
 }
 
 void CharacterMenuList::showReadButton(bool shown) {

@@ -190,6 +190,7 @@ TEST_F(ChooserTest, OddDataShowsWhatItCanAndTheWayHomeWorks) {
 }
 
 TEST_F(ChooserTest, EveryCaptionSitsOnTheReadButton) {
+    useStories({fiveChaptersWithPrologue});
     for (const Size screen : {Device{}.screen, tabletScreen}) {
         for (const Language language : allLanguages) {
             launchAsReturningPlayer({screen, language});
@@ -197,6 +198,10 @@ TEST_F(ChooserTest, EveryCaptionSitsOnTheReadButton) {
             expectOnPlate(GlobalLanguage::getCurrentChapter("1"));
             swipe(-5000);
             expectOnPlate(GlobalLanguage::readEnding("2"));
+            swipe(5000);
+            expectOnPlate("Read Prologue");
+            swipe(-250);
+            expectOnPlate(GlobalLanguage::getCurrentChapter("1"));
         }
     }
 }
