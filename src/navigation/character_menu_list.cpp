@@ -1,7 +1,7 @@
 #include "navigation/character_menu_list.h"
 
-#include "app/store_keys.h"
 #include "navigation/reading.h"
+#include "navigation/tutorial_choice_layer.h"
 #include "resources/global_language.h"
 
 #include <algorithm>
@@ -41,8 +41,9 @@ bool CharacterMenuList::init() {
     int savedIndex = chapterProgress();
     if (savedIndex == 0) savedIndex = lowestItem();
     addChapterTitle(savedIndex);
-    // On the first visit the tutorial's hint has the stage until the player touches the screen.
-    showReadButton(store().getInt(key::chooserVisits) != 0);
+    // While the tutorial is up its hint has the stage, which the read button would share, until the player touches the
+    // screen.
+    showReadButton(!chapterChoiceTutorialDue());
     slideTo(items.bounded(savedIndex));
     menuCallbackForID(savedIndex);
 
@@ -116,7 +117,8 @@ void CharacterMenuList::addChapterTitle(int savedIndex) {
     const std::string caption = GlobalLanguage::getCurrentChapter(std::to_string(savedIndex));
     chapterTitle = addLabel(*this, caption, systemFont(phoneTitleFontSize), readTitlePos, 12, engine::white);
     chapterTitle->anchor = lowerLeft;
-    if (!isTablet() && deviceLanguage() == Language::Japanese) chapterTitle->box = twoLineBox(*chapterTitle);
+    if (!isTablet() && deviceLanguage() == Language::Japanese) readTitleBox = twoLineBox(*chapterTitle);
+    chapterTitle->box = readTitleBox;
 }
 
 void CharacterMenuList::showReadButton(bool shown) {

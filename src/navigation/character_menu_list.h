@@ -62,4 +62,6 @@ private:
     Vec2 prologueTitlePos;
     Vec2 readTitlePos;
     int readTitleFontSize = 0;
+    // The fixed box of the caption at readTitlePos; none where the caption follows its text.
+    Size readTitleBox;
 };

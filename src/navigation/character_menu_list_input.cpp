@@ -73,7 +73,10 @@ void CharacterMenuList::menuCallbackForID(int number) {
     chapterTitle->text = readCaption(counts, currentSelectChapter);
     if (counts.records == 0) return;
 
-    setChapterShow(currentSelectChapter == 0 ? prologueTitlePos : readTitlePos, readTitleFontSize);
+    const bool prologue = currentSelectChapter == 0;
+    // The prologue's place is made for a caption of one line that follows its text.
+    chapterTitle->box = prologue ? Size{} : readTitleBox;
+    setChapterShow(prologue ? prologueTitlePos : readTitlePos, readTitleFontSize);
     readButtonFace->setPicture(readPlateArt());
     storeChapterProgress(currentSelectChapter);
 }

@@ -28,10 +28,7 @@ bool ChooseStory::init() {
 }
 
 void ChooseStory::addTutorialIfDue() {
-    const bool firstVisit = store().getInt(key::chooserVisits) == 0;
-    // A step of "null" reads as 0.
-    const int step = NetworkTool::stringToint(networkTool->UserInfo.steps);
-    if (!firstVisit && step != TutorialStep::none && step != TutorialStep::skipped) return;
+    if (!chapterChoiceTutorialDue()) return;
     add(TutorialChoiceLayer::createLayer(), 100, tagTutorialLayer);
     networkTool->setSteps(TutorialStep::chapterChoiceShown);
 }

@@ -1,8 +1,17 @@
 #include "navigation/tutorial_choice_layer.h"
 
+#include "app/store_keys.h"
 #include "navigation/chapter_numbering.h"
 #include "navigation/character_menu_list.h"
+#include "net/network_tool.h"
 #include "widgets/popups.h"
+
+bool chapterChoiceTutorialDue() {
+    const bool firstVisit = store().getInt(key::chooserVisits) == 0;
+    // A step of "null" reads as 0.
+    const int step = NetworkTool::stringToint(networkTool->UserInfo.steps);
+    return firstVisit || step == TutorialStep::none || step == TutorialStep::skipped;
+}
 
 bool TutorialChoiceLayer::init() {
     Sprite& mask = *addBackdrop(*this, 30);

@@ -8,3 +8,6 @@ class TutorialChoiceLayer : public AppLayer<TutorialChoiceLayer> {
 public:
     bool init() override;
 };
+
+// Whether the chooser that is being built shows the overlay: on its first visit, and whenever the tutorial step asks.
+bool chapterChoiceTutorialDue();

@@ -190,6 +190,7 @@ TEST_F(ChooserTest, OddDataShowsWhatItCanAndTheWayHomeWorks) {
 }
 
 TEST_F(ChooserTest, EveryCaptionSitsOnTheReadButton) {
+    useStories({fiveChaptersWithPrologue});
     for (const Size screen : {Device{}.screen, tabletScreen}) {
         for (const Language language : allLanguages) {
             launchAsReturningPlayer({screen, language});
@@ -197,6 +198,10 @@ TEST_F(ChooserTest, EveryCaptionSitsOnTheReadButton) {
             expectOnPlate(GlobalLanguage::getCurrentChapter("1"));
             swipe(-5000);
             expectOnPlate(GlobalLanguage::readEnding("2"));
+            swipe(5000);
+            expectOnPlate("Read Prologue");
+            swipe(-250);
+            expectOnPlate(GlobalLanguage::getCurrentChapter("1"));
         }
     }
 }
@@ -233,8 +238,12 @@ TEST_F(ChooserTest, TheTutorialStepCanAskForTheOverlayAgain) {
         currentSelectCharacter = 1;
         openChooserAt(5);
         EXPECT_EQ(showsPicture(tutorialHand), shown) << steps;
+        // The hint would lie over the read button's caption.
+        EXPECT_NE(showsPicture(readPlate), shown) << steps;
         // The overlay's strip is as long as the selected lead's story, not the first's.
         expectMarked(5, "Chapter 5");
+        tap(at(0.5f, 0.5f));
+        EXPECT_TRUE(showsPicture(readPlate)) << steps;
         back();
         EXPECT_EQ(sceneName(), "Home");
     }

@@ -60,6 +60,34 @@ TEST_F(InterludeTest, AStoryRunsFromTheChooserThroughBothEndings) {
     }
 }
 
+TEST_F(InterludeTest, EveryLeadOfTheShippedStoryRunsFromTheChooserThroughBothEndings) {
+    std::vector<std::string> scripts;
+    for (const char* lead : {"c1/", "c2/", "c3/", "c4/"}) {
+        for (const char* name : {"1", "2", "3", "4", "ending_1", "ending_2"})
+            scripts.push_back(std::string(lead) + name);
+    }
+    useShortScripts(scripts);
+    launchAsReturningPlayer();
+    for (std::size_t lead = 0; lead < headPictures.size(); ++lead) {
+        SCOPED_TRACE(leadNames.at(lead));
+        const std::string folder = "c" + std::to_string(lead + 1) + "/";
+        open<ChooseStory>();
+        tap(boxOf(headPictures.at(lead)).centre());
+        finishSlide();
+        tapButton(readPlate);
+        for (int chapter = 1; chapter <= 4; ++chapter) {
+            readToTheEnd(folder + std::to_string(chapter));
+            if (asksForRating()) back();
+            if (chapter < 4) tapButton("ok_btn.png");
+        }
+        tapButton("ending1.png");
+        readToTheEnd(folder + "ending_1");
+        tapButton("ending2.png");
+        readToTheEnd(folder + "ending_2");
+        EXPECT_TRUE(showsPicture("ending1.png"));
+    }
+}
+
 TEST_F(InterludeTest, EachDigitOfTheNumberIsAPicture) {
     launchWith({std::string(123, '2') + "33"});
     const std::pair<int, std::vector<float>> cases[]{{1, {0.5f}}, {12, {0.47f, 0.53f}}, {123, {0.44f, 0.5f, 0.56f}}};
@@ -165,7 +193,11 @@ TEST_F(InterludeTest, FewStarsLeadToTheMailAndMoreToTheStore) {
         engine::setVerboseLog(false);
 
         EXPECT_EQ(log.find("android进入打分") != std::string::npos, stars >= 3);
-        EXPECT_EQ(hostCalls("sendEmail").size(), stars < 3 ? 1u : 0u);
+        const auto mails = hostCalls("sendEmail");
+        ASSERT_EQ(mails.size(), stars < 3 ? 1u : 0u);
+        // To the support address.
+        for (const auto& mail : mails)
+            EXPECT_EQ(mail.at(1), EMAIL_ADDRESS);
         EXPECT_FALSE(asksForRating());
         EXPECT_EQ(sceneName(), "NextChapterLoading");
     }
