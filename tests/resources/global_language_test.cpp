@@ -18,8 +18,21 @@ TEST_F(Wording, FollowsTheDeviceLanguageAndIsEnglishForAnyOther) {
         {Language::Korean, "K|제2장 읽기|엔딩2읽기|제2장|엔딩 2"},
         {Language::Chinese, "Z|請閱讀第2章|請閱讀结局2|第2章|結局 2"},
     };
+    // Around an app name without spaces, which the texts run into on either side.
+    const std::map<Language, std::string> invitations{
+        {Language::English, "Check out this awesome story forApp ! If you wanna stay updated on the lastest news and "
+                            "information!"},
+        {Language::Other, "Check out this awesome story forApp ! If you wanna stay updated on the lastest news and "
+                          "information!"},
+        {Language::French, "Regardez cette super histoire deApp! Si vous voulez rester à jour sur les dernières "
+                           "actualités et informations!"},
+        {Language::Japanese, "もし、最新のニュースや情報が欲しければ、Appのすごいストーリーをチェックしてください"},
+        {Language::Korean, "최신 속보와 정보를 받으시고 싶다면,App의 멋진 이야기를 확인하세요! "},
+        {Language::Chinese, "為App來看這個傑出的故事吧!如果你想要持續更新最新消息和最新資訊!"},
+    };
     for (const auto& [language, expected] : cases) {
         launch({.language = language});
+        EXPECT_EQ(GlobalLanguage::inviteByAppName("App"), invitations.at(language));
         EXPECT_EQ(sentence("Exit") + "|" + GlobalLanguage::getCurrentChapter("2") + "|" +
                       GlobalLanguage::readEnding("2") + "|" + GlobalLanguage::Chapter("2") + "|" +
                       GlobalLanguage::ending("2"),

@@ -1,4 +1,5 @@
 #include "app/store_keys.h"
+#include "engine/http.h"
 #include "support/online_test.h"
 #include "support/test_pack.h"
 #include "widgets/loading_download.h"
@@ -100,10 +101,20 @@ TEST_F(PackUpdate, TheVersionWaitsUntilEveryFileHasBeenCopied) {
     EXPECT_EQ(server.requests("/pack/" + background).size(), 1u);
 }
 
-TEST_F(PackUpdate, TheSceneShowsTheProgressAndStaysUntilTheEnd) {
-    server.staySilent(packManifestPath);
+TEST_F(PackUpdate, TheSceneShowsTheProgressOfTheFilesAndStaysUntilTheEnd) {
+    networkTool->CheckResVersionRequest.res_version = "2";
+    offerPack(server, "2", {{sound, "sound"}});
+    server.staySilent("/pack/" + sound);
     director().replaceScene(LoadingDownload::createScene());
+    // The asset is never answered, so waiting for the client to be idle would take the longest time.
+    for (int frame = 0; frame < 600 && server.requests("/pack/" + sound).empty(); ++frame) {
+        engine::http().waitUntilIdle(0.01f);
+        frames(1);
+    }
+    ASSERT_EQ(server.requests("/pack/" + sound).size(), 1u);
     frames(2);
+    // The whole manifest is there, but no file yet.
+    EXPECT_EQ(G_loadingDownload, 0);
     const float barWidth = pictures("jindu_bg.png").at(0).box.width;
     for (const auto& [progress, shown] : {std::pair{0, 0}, {98, 98}, {99, 100}}) {
         G_loadingDownload = progress;
@@ -113,9 +124,10 @@ TEST_F(PackUpdate, TheSceneShowsTheProgressAndStaysUntilTheEnd) {
         EXPECT_NEAR(fill.empty() ? 0 : fill[0].box.width, barWidth * shown / 100, 0.1);
     }
     EXPECT_EQ(installedVersion(), "");
-    server.answerNormally(packManifestPath);
+    server.answer("/pack/" + sound, "sound");
     EXPECT_TRUE(waitForScene("StartupScene"));
     EXPECT_EQ(G_loadingDownload, 0);
+    EXPECT_EQ(installedVersion(), "2");
 }
 
 } // namespace
