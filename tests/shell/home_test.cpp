@@ -23,11 +23,16 @@ TEST_F(HomeMenu, TheTutorialLocksTheFirstVisitUntilItIsSkipped) {
     EXPECT_TRUE(store().isFlushed());
     EXPECT_TRUE(homeMenuWorks());
     EXPECT_TRUE(showsPicture("tutorial_sta_reading.png"));
+    // The chooser takes a count of 1 for a tutorial step not yet reported; resuming moves it on.
+    tapButton("tutorial_sta_reading.png");
+    EXPECT_EQ(store().getInt(key::homeVisits), 2);
 
     open<Home>();
     EXPECT_FALSE(showsPicture("skip_btn.png"));
     EXPECT_TRUE(showsPicture("home_resume.png"));
-    EXPECT_EQ(store().getInt(key::homeVisits), 2);
+    EXPECT_EQ(store().getInt(key::homeVisits), 3);
+    tapButton("home_resume.png");
+    EXPECT_EQ(store().getInt(key::homeVisits), 3);
 }
 
 TEST_F(HomeMenu, TheTutorialReturnsWhileNoStepIsRecordedAndItsButtonOpensTheChooser) {

@@ -2,6 +2,7 @@
 
 #include "resources/res_manager.h"
 #include "shell/shell_test.h"
+#include "shell/tutorial_home_layer.h"
 
 namespace {
 
@@ -59,6 +60,27 @@ TEST_F(Startup, TheStartButtonAsksForANameUntilBothAreStored) {
         store().setString(key::lastName, last);
         pressStart();
         EXPECT_EQ(sceneName(), scene) << first << "/" << last;
+    }
+}
+
+TEST_F(Startup, ItsButtonAndTheTutorialsBlinkFromFullOpacityEveryThreeSeconds) {
+    launch();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {}, "start_btn.png"},
+        {[&] { open<TutorialHomeLayer>(); }, "tutorial_sta_reading.png"},
+    };
+    for (const auto& [show, picture] : cases) {
+        SCOPED_TRACE(picture);
+        show();
+        const auto opacityAfter = [&](float duration) {
+            seconds(duration);
+            return static_cast<int>(pictures(picture).at(0).node->opacity);
+        };
+        EXPECT_EQ(opacityAfter(0.9f), 255);
+        EXPECT_NEAR(opacityAfter(1.1f), 127, 8);
+        EXPECT_NEAR(opacityAfter(0.95f), 0, 8);
+        EXPECT_NEAR(opacityAfter(0.55f), 127, 8);
+        EXPECT_NEAR(opacityAfter(0.5f), 255, 8);
     }
 }
 
