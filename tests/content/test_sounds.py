@@ -42,6 +42,16 @@ class SoundsTest(unittest.TestCase):
         peaks = [np.abs(left_channel(play(tick))).max() for play in (synthesiser.play_loop, synthesiser.play_once)]
         self.assertLess(sum(peaks), 1)
 
+    def test_the_shipped_effects_are_equally_loud(self):
+        # A sharp sound reaches the peak limit before its level, and is left quieter than the others.
+        for name in sounds.effects():
+            with self.subTest(name):
+                played = synthesiser.play_once(read_score(sounds.FOLDER / "effects" / f"{name}.score", INSTRUMENTS))
+                energy = np.cumsum(np.mean((np.frombuffer(played, "<i2").reshape(-1, 2) / 32768) ** 2, axis=1))
+                moment = synthesiser.MOMENT
+                loudest = np.max(energy[moment:] - energy[:-moment]) / moment
+                self.assertAlmostEqual(10 * np.log10(loudest), synthesiser.EFFECT_LEVEL, delta=1.5)
+
     def test_mistakes_name_their_file_and_line(self):
         cases = {
             "tempo 0": "2: the tempo",
