@@ -23,6 +23,9 @@ bool isOpaque(const Bitmap& bitmap) {
 } // namespace
 
 std::optional<Bitmap> decodePicture(std::string_view bytes) {
+    // Once, before pictures are decoded side by side: the decoders' first use sets them up.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)decoders;
     SdlSurface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
     if (!picture || picture->w <= 0 || picture->h <= 0 || std::max(picture->w, picture->h) > longestSide) return {};
     if (picture->format->palette || SDL_HasColorKey(picture.get())) {

@@ -8,7 +8,7 @@
 
 namespace desktop {
 
-// Nothing when the bytes are not a picture.
+// Nothing when the bytes are not a picture. Safe to call from any thread.
 std::optional<engine::Bitmap> decodePicture(std::string_view bytes);
 
 // Draws lists with an SDL renderer. Each bitmap is scaled once to the size at which it is shown, so that drawing is

@@ -1,6 +1,7 @@
 #include "engine/pictures.h"
 
 #include "engine/files.h"
+#include "engine/picture_header.h"
 #include "engine/runtime.h"
 #include "engine/text_layout.h"
 
@@ -10,36 +11,71 @@ namespace {
 constexpr std::size_t unusedPictureBytes = 12 << 20;
 
 std::size_t weigh(const Picture& picture) {
-    return picture.bitmap->bytes();
+    return picture.bytes();
 }
 
-bool isOneColour(const Bitmap& bitmap) {
-    return std::ranges::adjacent_find(bitmap.pixels, std::not_equal_to{}) == bitmap.pixels.end();
+// One of a single colour becomes a single pixel, which draws as a plain fill.
+std::shared_ptr<const Bitmap> kept(Bitmap bitmap) {
+    if (std::ranges::adjacent_find(bitmap.pixels, std::not_equal_to{}) == bitmap.pixels.end()) {
+        const std::uint32_t colour = bitmap.pixels.front();
+        bitmap = Bitmap(1, 1);
+        bitmap.pixels.front() = colour;
+    }
+    return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+Size sizeOf(const Bitmap& bitmap) {
+    return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
 }
 
 } // namespace
+
+Picture::Picture(std::string path, Size size, std::shared_ptr<const Bitmap> bitmap)
+    : path(std::move(path)), size(size), decoded(std::move(bitmap)) {}
+
+Picture::Picture(std::string path, Size size, std::future<std::optional<Bitmap>> decoding)
+    : path(std::move(path)), size(size), decoding(std::move(decoding)) {}
+
+const std::shared_ptr<const Bitmap>& Picture::bitmap() const {
+    if (decoding.valid()) {
+        if (std::optional<Bitmap> pixels = decoding.get()) {
+            decoded = kept(std::move(*pixels));
+        } else {
+            reportMissing(path);
+        }
+    }
+    return decoded;
+}
+
+std::size_t Picture::bytes() const {
+    if (decoded) return decoded->bytes();
+    return decoding.valid() ? static_cast<std::size_t>(size.width * size.height) * sizeof(std::uint32_t) : 0;
+}
 
 PictureCache::PictureCache(Screen& screen) : screen(screen), cache(unusedPictureBytes, weigh) {}
 
 std::shared_ptr<const Picture> PictureCache::load(const std::string& path) {
     if (auto known = cache.find(path)) return known;
 
-    auto picture = std::make_shared<Picture>();
-    picture->path = path;
-    const auto bytes = files().read(path);
-    auto bitmap = bytes ? screen.decode(*bytes) : std::nullopt;
-    if (!bitmap) {
+    std::optional<std::string> bytes = files().read(path);
+    if (!bytes) {
         // Not remembered: a download may yet bring the file.
         reportMissing(path);
-        return picture;
+        return std::make_shared<const Picture>(path, Size{}, nullptr);
     }
 
-    picture->size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
-    if (isOneColour(*bitmap)) {
-        const std::uint32_t colour = bitmap->pixels.front();
-        bitmap.emplace(1, 1).pixels.front() = colour;
+    std::shared_ptr<const Picture> picture;
+    if (const std::optional<Size> stated = statedPictureSize(*bytes)) {
+        auto decoding = std::async(std::launch::async,
+                                   [&screen = screen, bytes = std::move(*bytes)] { return screen.decode(bytes); });
+        picture = std::make_shared<const Picture>(path, *stated, std::move(decoding));
+    } else if (std::optional<Bitmap> pixels = screen.decode(*bytes)) {
+        const Size size = sizeOf(*pixels);
+        picture = std::make_shared<const Picture>(path, size, kept(std::move(*pixels)));
+    } else {
+        reportMissing(path);
+        return std::make_shared<const Picture>(path, Size{}, nullptr);
     }
-    picture->bitmap = std::make_shared<Bitmap>(std::move(*bitmap));
     cache.insert(path, picture);
     return picture;
 }

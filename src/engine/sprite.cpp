@@ -38,18 +38,19 @@ const std::string& Sprite::picturePath() const {
 }
 
 void Sprite::draw(Canvas& canvas) const {
-    if (picture->bitmap) canvas.drawBitmap(picture->bitmap, contentBox());
+    if (const auto& bitmap = picture->bitmap()) canvas.drawBitmap(bitmap, contentBox());
 }
 
 void NineSlice::draw(Canvas& canvas) const {
-    if (!picture->bitmap) return;
-    const Cuts across(picture->bitmap->width, size().width), down(picture->bitmap->height, size().height);
+    const auto& bitmap = picture->bitmap();
+    if (!bitmap) return;
+    const Cuts across(bitmap->width, size().width), down(bitmap->height, size().height);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const PixelRect source{across.source[column], down.source[row],
                                    across.source[column + 1] - across.source[column],
                                    down.source[row + 1] - down.source[row]};
-            canvas.drawBitmap(picture->bitmap, source,
+            canvas.drawBitmap(bitmap, source,
                               Rect::between({across.target[column], size().height - down.target[row + 1]},
                                             {across.target[column + 1], size().height - down.target[row]}));
         }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Picture;
+class Picture;
 
 // A picture, placed by its centre. One whose file is missing or damaged is empty and has no size.
 class Sprite : public Node {

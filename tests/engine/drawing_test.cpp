@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/picture_header.h"
 #include "engine/pictures.h"
 #include "engine/sprite.h"
 #include "engine/strings.h"
@@ -145,6 +146,33 @@ TEST_F(Drawing, MissingAndDamagedResourcesAreReportedAndTheAppGoesOn) {
         EXPECT_THAT(missing, testing::ElementsAre(path, path, path));
     }
     EXPECT_TRUE(sounds.empty());
+}
+
+// A whole PNG or JPEG gives its size at once, and its pixels later; any other file is decoded at once.
+TEST_F(Drawing, AFileStatesItsSizeOnlyWhenItIsWhole) {
+    const std::string png = *files().read(someButton);
+    const std::string jpeg = *files().read("kvl/res/common/background/cafe.jpg");
+    EXPECT_EQ(statedPictureSize(png), pictures().load(someButton)->size);
+    EXPECT_EQ(statedPictureSize(jpeg), (Size{1040, 680}));
+    for (const std::string& bytes : {png.substr(0, png.size() - 1), jpeg.substr(0, jpeg.size() - 1), ""s,
+                                     *files().read(framedPicture()), png.substr(0, 40)})
+        EXPECT_EQ(statedPictureSize(bytes), std::nullopt);
+}
+
+TEST_F(Drawing, AFileDamagedWithinIsReportedOnceWhenFirstDrawnAndShowsNothing) {
+    std::string bytes = *files().read(someButton);
+    std::fill(bytes.begin() + 40, bytes.end() - 20, 'x');
+    const std::string damaged = folder / "damaged.png";
+    writeFile(damaged, bytes);
+    const auto before = pixels();
+
+    missing.clear();
+    Sprite* sprite = scene->add(make<Sprite>(damaged));
+    sprite->position = {200, 150};
+    EXPECT_EQ(sprite->size(), statedPictureSize(bytes));
+    EXPECT_EQ(pixels(), before);
+    EXPECT_EQ(pixels(), before);
+    EXPECT_THAT(missing, testing::ElementsAre(damaged));
 }
 
 TEST_F(Drawing, APurgeFreesOnlyWhatNothingShows) {
