@@ -185,6 +185,29 @@ TEST_F(ReaderControlsTest, TheBackKeyClosesAPopupAndReadsOn) {
     EXPECT_THAT(texts(), ElementsAre("Line 2"));
 }
 
+TEST_F(ReaderControlsTest, AQuestionNotToLeaveThePrologueKeepsItsWayToTheLeads) {
+    const std::string json = toJson({{"Pro 0"}, {"Pro 1"}});
+    replaceResource("kvl/res/language/english/prologue/prologue.json", json);
+    for (const std::string answer : {"cloose_btn.png", "back key", "ok_btn.png"}) {
+        launchWith(json);
+        session->open("Home");
+        tapButton("home_prologue.png");
+        ASSERT_TRUE(waitForScene("ReadStory"));
+        awaitReveal();
+        back();
+        answer == "back key" ? back() : tapButton(answer);
+        if (answer == "ok_btn.png") {
+            EXPECT_EQ(sceneName(), "Home");
+            EXPECT_FALSE(G_isPrologue);
+            continue;
+        }
+        awaitReveal();
+        EXPECT_EQ(dialogue(), "Pro 1") << answer;
+        tapPage();
+        EXPECT_TRUE(waitForScene("PrologueNextLoading")) << answer;
+    }
+}
+
 TEST_F(ReaderControlsTest, TheSettingsEndFastForwardForGood) {
     for (const char* leave : {"cloose_btn.png", "story_setting_fast.png"}) {
         readWithMenuBar({{"First"}, {longText}, {.dialogue = "Elsewhere", .background = "harbour.jpg"}, {"Last"}});
