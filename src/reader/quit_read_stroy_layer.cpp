@@ -23,6 +23,8 @@ void QuitReadStroyLayer::YesCallBack() {
 
 Handle<Scene> leaveReaderForHome() {
     playBackgurounMusic->stopAllMusic();
+    // Only leaving ends the prologue's way to the choice of a lead; a player who stays reads on towards it.
+    G_isPrologue = false;
     auto home = Home::createScene();
     g_logCount = 0;
     g_readSpeedType = ReadMode::Normal;

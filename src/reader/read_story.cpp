@@ -20,12 +20,9 @@ engine::Transition transitionFor(ReadMode mode) {
 
 } // namespace
 
-Handle<Scene> ReadStory::createSceneFor(std::shared_ptr<const StoryScript> script) {
-    const auto reader = make<ReadStory>(std::move(script));
-    if (!reader) {
-        G_isPrologue = false;
-        return leaveReaderForHome();
-    }
+Handle<Scene> ReadStory::createSceneFor(std::shared_ptr<const StoryScript> script, std::string music) {
+    const auto reader = make<ReadStory>(std::move(script), std::move(music));
+    if (!reader) return leaveReaderForHome();
     if (reader->nextScene) return reader->nextScene;
     auto scene = make<Scene>();
     scene->add(reader);
@@ -125,7 +122,7 @@ void ReadStory::endChapter() {
 
 void ReadStory::rebuildForNewBackground() {
     g_isReplaceBg = true;
-    handOver([this] { return createSceneFor(scriptLines); }, transitionFor(g_readSpeedType));
+    handOver([this] { return createSceneFor(scriptLines, currentMusic); }, transitionFor(g_readSpeedType));
 }
 
 void ReadStory::handOver(const std::function<Handle<Scene>()>& createNext, engine::Transition transition) {

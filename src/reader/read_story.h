@@ -24,8 +24,9 @@ public:
     // the script, or the home menu when the script is unusable.
     static Handle<Scene> createScene() { return createSceneFor(nullptr); }
 
-    // Given a script, the reader carries on where the one before it stopped.
-    explicit ReadStory(std::shared_ptr<const StoryScript> script = nullptr) : scriptLines(std::move(script)) {}
+    // Given a script, the reader carries on where the one before it stopped, with the music that it left playing.
+    explicit ReadStory(std::shared_ptr<const StoryScript> script = nullptr, std::string music = "")
+        : scriptLines(std::move(script)), currentMusic(std::move(music)) {}
     bool init() override;
 
 private:
@@ -35,7 +36,7 @@ private:
     static constexpr const char* noAnswer = " ";
 
     // Set-up and leaving: read_story.cpp
-    static Handle<Scene> createSceneFor(std::shared_ptr<const StoryScript> script);
+    static Handle<Scene> createSceneFor(std::shared_ptr<const StoryScript> script, std::string music = "");
     bool openScript();
     void addPopups();
     void addCloseButton(Layer& popup, Vec2 place, void (ReadStory::*callback)());
@@ -127,7 +128,7 @@ private:
     std::array<Sprite*, 3> characterSprites{};
     Label* nameLabel = nullptr;
     std::shared_ptr<const StoryScript> scriptLines;
-    // The file that this reader last started.
+    // The file last started here, or by the reader that this one was rebuilt from.
     std::string currentMusic;
 
     // Each line of the dialogue, how far it is revealed and how far it is to be.

@@ -63,7 +63,6 @@ void ReadStory::backChoiceCallback() {
     unscheduleAll();
     g_readSpeedType = ReadMode::Normal;
     saveReadingPlace();
-    G_isPrologue = false;
     g_isColoseQuitLayer = false;
     bringIntoView(*quitLayer);
 }

@@ -117,7 +117,10 @@ void ReadStory::playMusic(const std::string& value) {
         engine::stopAllSounds();
         start(value);
     } else if (std::exchange(G_isResumeGame, false)) {
+        const std::string earlier = scriptLines->musicBefore(g_logCount);
+        // A resumed line that named its music has started it already.
+        if (!earlier.empty() && earlier == currentMusic) return;
         engine::stopAllSounds();
-        if (const std::string earlier = scriptLines->musicBefore(g_logCount); !earlier.empty()) start(earlier);
+        if (!earlier.empty()) start(earlier);
     }
 }

@@ -108,6 +108,25 @@ TEST_F(ReaderControlsTest, AChoiceHasOnePopupWhateverIsPressedAroundIt) {
     }
 }
 
+TEST_F(ReaderControlsTest, NeitherTapsNorTheBackNorThePauseActUnderAChoice) {
+    readWithMenuBar({{"First"}, {"[A] Tea [B] Coffee"}, {"{A}Tea"}, {"{B}Coffee"}});
+    readOn();
+    const int line = g_logCount;
+    back();
+    tapButton("story_sign_out.png");
+    tapPage();
+    tapButton("story_pause.png");
+    tapButton("story_set_arrow.png");
+    seconds(1);
+    EXPECT_FALSE(showsPicture("ok_btn.png"));
+    EXPECT_TRUE(showsPicture(settings)) << "the bar stays open";
+    EXPECT_EQ(g_logCount, line);
+    ASSERT_EQ(answers().size(), 2);
+    answer(1);
+    awaitReveal();
+    EXPECT_EQ(dialogue(), "Coffee");
+}
+
 TEST_F(ReaderControlsTest, AModeButtonThatEndsTheChapterLeavesTheModeNormal) {
     for (const char* button : {fastForward, rewind}) {
         readWithMenuBar({{"Only"}});
@@ -183,6 +202,43 @@ TEST_F(ReaderControlsTest, TheBackKeyClosesAPopupAndReadsOn) {
     EXPECT_EQ(dialogue(), "Line 1");
     back();
     EXPECT_THAT(texts(), ElementsAre("Line 2"));
+}
+
+TEST_F(ReaderControlsTest, TheBackKeyDuringARevealSavesTheNextLineAndClosingFinishesTheReveal) {
+    begin({{longText}, {"Next"}});
+    frames(5);
+    back();
+    EXPECT_EQ(store().getString(key::savedLine), "1");
+    seconds(1);
+    EXPECT_FALSE(isDialogueWhole()) << "the question stops the reveal";
+    back();
+    EXPECT_EQ(dialogue(), longText);
+    EXPECT_TRUE(isDialogueWhole());
+    readOn();
+    EXPECT_EQ(dialogue(), "Next");
+}
+
+TEST_F(ReaderControlsTest, AQuestionNotToLeaveThePrologueKeepsItsWayToTheLeads) {
+    const std::string json = toJson({{"Pro 0"}, {"Pro 1"}});
+    replaceResource("kvl/res/language/english/prologue/prologue.json", json);
+    for (const std::string answer : {"cloose_btn.png", "back key", "ok_btn.png"}) {
+        launchWith(json);
+        session->open("Home");
+        tapButton("home_prologue.png");
+        ASSERT_TRUE(waitForScene("ReadStory"));
+        awaitReveal();
+        back();
+        answer == "back key" ? back() : tapButton(answer);
+        if (answer == "ok_btn.png") {
+            EXPECT_EQ(sceneName(), "Home");
+            EXPECT_FALSE(G_isPrologue);
+            continue;
+        }
+        awaitReveal();
+        EXPECT_EQ(dialogue(), "Pro 1") << answer;
+        tapPage();
+        EXPECT_TRUE(waitForScene("PrologueNextLoading")) << answer;
+    }
 }
 
 TEST_F(ReaderControlsTest, TheSettingsEndFastForwardForGood) {

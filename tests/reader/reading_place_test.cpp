@@ -85,6 +85,18 @@ TEST_F(ReadingPlaceTest, ASavedPlaceIsReportedAndComesBackAfterALaunch) {
     EXPECT_EQ(dialogue(), "More coffee");
 }
 
+TEST_F(ReadingPlaceTest, MusicThatTheResumedLineNamesIsNotStartedAgain) {
+    read({{.dialogue = "First", .music = "tender.mp3"}, {.dialogue = "Second", .music = "lanterns.mp3"}, {"Third"}});
+    readOn();
+    back();
+    launchAsReturningPlayer();
+    resume();
+    EXPECT_EQ(dialogue(), "Second");
+    readOn();
+    EXPECT_EQ(dialogue(), "Third");
+    EXPECT_THAT(soundsPlayed(), ElementsAre("lanterns.mp3"));
+}
+
 TEST_F(ReadingPlaceTest, NeitherANewBackgroundNorTheNextChapterGoesBackToTheSavedPlace) {
     // Lines that all name their music keep the reader resuming.
     read({

@@ -164,6 +164,21 @@ TEST_F(ReadingTest, EachAnswerLeadsToItsOwnLinesAcrossANewBackground) {
     }
 }
 
+TEST_F(ReadingTest, MusicThatANewBackgroundNamesAgainPlaysOn) {
+    read({
+        {.dialogue = "First", .music = "tender.mp3"},
+        {.dialogue = longText, .music = "tender.mp3"},
+        {.dialogue = "Elsewhere", .background = "harbour.jpg", .music = "tender.mp3"},
+        {.dialogue = "Later", .music = "lanterns.mp3"},
+    });
+    readOn();
+    ASSERT_TRUE(waitUntil([] { return director().inTransition(); }));
+    awaitReveal();
+    EXPECT_EQ(dialogue(), "Elsewhere");
+    readOn();
+    EXPECT_THAT(soundsPlayed(), ElementsAre("tender.mp3", "lanterns.mp3"));
+}
+
 TEST_F(ReadingTest, AnswersStandInTheirButtonsByTheirLength) {
     const std::string wide = "Ask where the cafe is, since the letter said to mind it until she comes back";
     for (const Device& device : {Device{}, Device{tabletScreen}}) {
