@@ -1,5 +1,6 @@
 #include "engine/pictures.h"
 
+#include "engine/background_work.h"
 #include "engine/files.h"
 #include "engine/picture_header.h"
 #include "engine/runtime.h"
@@ -36,6 +37,11 @@ Picture::Picture(std::string path, Size size, std::shared_ptr<const Bitmap> bitm
 Picture::Picture(std::string path, Size size, std::future<std::optional<Bitmap>> decoding)
     : path(std::move(path)), size(size), decoding(std::move(decoding)) {}
 
+Picture::~Picture() {
+    // The decoding uses the screen, which may go soon after.
+    if (decoding.valid()) decoding.wait();
+}
+
 const std::shared_ptr<const Bitmap>& Picture::bitmap() const {
     if (decoding.valid()) {
         if (std::optional<Bitmap> pixels = decoding.get()) {
@@ -66,9 +72,10 @@ std::shared_ptr<const Picture> PictureCache::load(const std::string& path) {
 
     std::shared_ptr<const Picture> picture;
     if (const std::optional<Size> stated = statedPictureSize(*bytes)) {
-        auto decoding = std::async(std::launch::async,
-                                   [&screen = screen, bytes = std::move(*bytes)] { return screen.decode(bytes); });
-        picture = std::make_shared<const Picture>(path, *stated, std::move(decoding));
+        auto decoding = std::make_shared<std::packaged_task<std::optional<Bitmap>()>>(
+            [&screen = screen, bytes = std::move(*bytes)] { return screen.decode(bytes); });
+        picture = std::make_shared<const Picture>(path, *stated, decoding->get_future());
+        runInBackground([decoding] { (*decoding)(); });
     } else if (std::optional<Bitmap> pixels = screen.decode(*bytes)) {
         const Size size = sizeOf(*pixels);
         picture = std::make_shared<const Picture>(path, size, kept(std::move(*pixels)));

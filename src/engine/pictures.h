@@ -13,6 +13,9 @@ class Picture {
 public:
     Picture(std::string path, Size size, std::shared_ptr<const Bitmap> bitmap);
     Picture(std::string path, Size size, std::future<std::optional<Bitmap>> decoding);
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture();
 
     std::string path;
     // Zero for a picture that did not load.

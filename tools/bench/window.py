@@ -60,7 +60,8 @@ def main():
         launches = [launch_seconds(display, folder) for _ in range(9)]
         print(f"launch to first picture          {statistics.median(launches):.3f} s (median of {len(launches)})")
 
-        with display.start_app(folder) as app:
+        # Its warnings stay out of the figures: a click on a low rating finds no mail program, on purpose.
+        with display.start_app(folder, stderr=subprocess.DEVNULL) as app:
             for place in clicks:
                 time.sleep(1)
                 display.click(*place)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Runs the job on one of a few threads that live as long as the process. They are never ended, so that what a
+// library keeps for each thread it has served, such as its last error, stays in use and is never left behind.
+// Whoever hands over a job waits for it before anything it uses goes.
+void runInBackground(std::function<void()> job);
+
+} // namespace engine
