@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <malloc.h>
 #include <regex>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int shortestSide = 16;
+// Blocks from this size on, such as pictures and rasterised texts, are mapped alone and given back whole when freed.
+constexpr int largeBlockBytes = 256 << 10;
 constexpr int longestSide = 8192;
 
 // The value of the first of these variables that has one.
@@ -113,6 +116,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
 }
 
 int runProgram(int argc, const char* const* argv, const std::string& description, void (*body)(const Options&)) {
+    // Pictures are decoded on several threads, each with an arena of its own. Without a fixed threshold the allocator
+    // soon raises it, and the arenas keep what the freed pictures took.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
     try {
         if (const auto options = parseOptions(argc, argv, description)) {
             engine::setVerboseLog(options->verbose);
