@@ -29,6 +29,12 @@ Size sizeOf(const Bitmap& bitmap) {
     return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
 }
 
+// Not remembered: a download may yet bring the file.
+std::shared_ptr<const Picture> missingPicture(const std::string& path) {
+    reportMissing(path);
+    return std::make_shared<const Picture>(path, Size{}, nullptr);
+}
+
 } // namespace
 
 Picture::Picture(std::string path, Size size, std::shared_ptr<const Bitmap> bitmap)
@@ -64,11 +70,7 @@ std::shared_ptr<const Picture> PictureCache::load(const std::string& path) {
     if (auto known = cache.find(path)) return known;
 
     std::optional<std::string> bytes = files().read(path);
-    if (!bytes) {
-        // Not remembered: a download may yet bring the file.
-        reportMissing(path);
-        return std::make_shared<const Picture>(path, Size{}, nullptr);
-    }
+    if (!bytes) return missingPicture(path);
 
     std::shared_ptr<const Picture> picture;
     if (const std::optional<Size> stated = statedPictureSize(*bytes)) {
@@ -80,8 +82,7 @@ std::shared_ptr<const Picture> PictureCache::load(const std::string& path) {
         const Size size = sizeOf(*pixels);
         picture = std::make_shared<const Picture>(path, size, kept(std::move(*pixels)));
     } else {
-        reportMissing(path);
-        return std::make_shared<const Picture>(path, Size{}, nullptr);
+        return missingPicture(path);
     }
     cache.insert(path, picture);
     return picture;
