@@ -76,8 +76,6 @@ private:
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) director().touchUp(toDesign(event.button.x, event.button.y));
-            // A quick typist's first letter can be next in the queue.
-            followKeyboardFocus();
             break;
         case SDL_KEYDOWN: handleKeyPress(event.key); break;
         case SDL_KEYUP:
@@ -131,16 +129,14 @@ private:
         return screenToDesign().apply(engine::Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
     }
 
-    // Turns text input on and off with the editing, and tells the input method where to offer its candidates.
+    // Text is taken all the time and goes nowhere while no box is edited; turning it off would also throw away the
+    // letters already fetched. The input method offers its candidates by the box being edited.
     void followKeyboardFocus() {
         const engine::TextInput* input = keyboard().target();
-        if (input == std::exchange(edited, input)) return;
-        SDL_StopTextInput();
-        if (!input) return;
+        if (input == std::exchange(edited, input) || !input) return;
         const engine::Rect box = input->boxInWindow();
         const engine::Vec2 corner = screenToDesign().undo({box.x, box.y});
         const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), 1, 1};
-        SDL_StartTextInput();
         SDL_SetTextInputRect(&place);
     }
 

@@ -54,8 +54,9 @@ void Window::open(const std::string& title, const engine::SurfaceFormat& format)
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area().width,
                                   area().height, 0));
     if (!window) failWithSdlError("cannot open a window");
-    // It is on from the start, and wanted only while a box is being edited.
-    SDL_StopTextInput();
+    // Keys become text as they are fetched, which can be before the tap that opens a box is handled. A box that a
+    // quick typist taps would lose the first letters if text were taken only while it is being edited.
+    SDL_StartTextInput();
     renewRenderer();
 }
 

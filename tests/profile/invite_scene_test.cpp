@@ -101,6 +101,8 @@ TEST_F(Invitations, WhileItWaitsNothingElseActsUntilThePollGivesUp) {
     frames(1);
     EXPECT_FALSE(isWaiting());
     EXPECT_TRUE(showsText(sentence("Network_failed")));
+    // The time-out counts frames, which can pass before the request has even been sent.
+    settle();
     EXPECT_EQ(server.requests("/InvitationRecord").size(), 1u);
     tapButton("ok_btn.png");
     tapButton("home_btn.png");

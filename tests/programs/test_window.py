@@ -4,6 +4,7 @@ import signal
 import tempfile
 import time
 import unittest
+from contextlib import contextmanager
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageGrab
@@ -35,6 +36,15 @@ class WindowTest(unittest.TestCase):
         # For the last frames of a fade, in which the picture is already there but input is not yet taken.
         time.sleep(0.3)
 
+    @contextmanager
+    def app_held(self):
+        """What is sent meanwhile reaches the app all at once, as from a quick hand on a busy machine."""
+        self.app.process.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            self.app.process.send_signal(signal.SIGCONT)
+
     def click(self, picture, index=-1):
         self.display.click(*self.driver.place(picture, index))
         self.driver.tap(picture, index)
@@ -58,8 +68,10 @@ class WindowTest(unittest.TestCase):
         self.click("start_btn.png")
         self.expect("NameSetting")
         for box, name in enumerate(["Ada", "Lane"]):
-            self.click("name_input_box.png", box)
-            self.type(name)
+            # The letters come with the tap that opens the box.
+            with self.app_held():
+                self.click("name_input_box.png", box)
+                self.type(name)
         self.click("ok_btn.png")
         self.expect("Home")
         self.click("skip_btn.png")
