@@ -5,6 +5,7 @@
 #include "engine/release_with.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -79,10 +80,16 @@ bool blocks(const fs::path& path) {
     return isTaken(path) && !fs::is_regular_file(fs::status(path, ignored));
 }
 
-// The file that the database is opened in is made private, and so, with it, those that it keeps beside it.
+// The database's file is made private, and the database gives the same mode to those it keeps beside it. One that is
+// there is not opened: closing it would drop the locks that a connection of this process holds on it.
 void makePrivate(const fs::path& file) {
-    const int descriptor = openPrivateFile(file, O_RDWR | O_NONBLOCK);
-    if (descriptor >= 0) close(descriptor);
+    const int descriptor = openPrivateFile(file, O_WRONLY | O_EXCL);
+    std::error_code ignored;
+    if (descriptor >= 0) {
+        close(descriptor);
+    } else if (errno == EEXIST) {
+        fs::permissions(file, privateFile, ignored);
+    }
 }
 
 template <class T>

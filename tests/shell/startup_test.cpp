@@ -248,6 +248,9 @@ TEST_F(DataChain, KeepsAllItWritesToThePlayerAlsoInAFolderThatWasOpenToOthers) {
     }
     fs::permissions(writableFolder(), fs::perms::owner_all | readable, fs::perm_options::add);
     ASSERT_FALSE(openToOthers(writableFolder()).empty());
+    // These are made anew.
+    fs::remove(writableFolder() / engine::Store::fileName);
+    fs::remove(writableFolder() / "device-number");
 
     launchAsReturningPlayer({.server = server.origin()});
     seconds(1);
@@ -255,7 +258,8 @@ TEST_F(DataChain, KeepsAllItWritesToThePlayerAlsoInAFolderThatWasOpenToOthers) {
     ASSERT_TRUE(waitForScene("LoadingDownload"));
     ASSERT_TRUE(waitForScene("StartupScene"));
     umask(usualMask);
-    EXPECT_TRUE(wasDownloaded("ui/renzo_avatar.png") && wasDownloaded("news/ferry.jpg"));
+    EXPECT_TRUE(wasDownloaded("ui/renzo_avatar.png") && wasDownloaded("news/ferry.jpg") &&
+                fs::exists(writableFolder() / "device-number"));
     EXPECT_TRUE(fs::exists(writableFolder() / (std::string(engine::Store::fileName) + "-wal")));
     EXPECT_THAT(openToOthers(writableFolder()), IsEmpty());
 }
