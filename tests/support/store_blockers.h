@@ -22,4 +22,6 @@ inline const StoreBlocker storeBlockers[] = {
      [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
     {"a folder at its index", "-shm", std::filesystem::file_type::directory,
      [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+    {"a pipe at its index", "-shm", std::filesystem::file_type::fifo,
+     [](const std::filesystem::path& at) { mkfifo(at.c_str(), 0600); }},
 };
