@@ -1,5 +1,6 @@
 #include "desktop/options.h"
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 #include <CLI/CLI.hpp>
@@ -55,9 +56,26 @@ void checkResources(const fs::path& folder) {
     if (!fs::is_directory(folder / "kvl", ignored)) throw std::runtime_error("no resources in " + folder.string());
 }
 
-void makeDataFolder(const fs::path& folder) {
+// Only the app's own user may reach what an earlier run left there, in a folder that was made open to others.
+void tightenDataFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
+    if ((fs::status(folder, error).permissions() & fs::perms::all) == engine::privateFolder) return;
+    const auto others = fs::perms::group_all | fs::perms::others_all;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        std::error_code ignored;
+        // A link's own permissions count for nothing, and what it leads to is not the app's.
+        if (!entry->is_symlink(ignored)) fs::permissions(entry->path(), others, fs::perm_options::remove, ignored);
+    }
+    fs::permissions(folder, engine::privateFolder, error);
+    if (error) engine::logWarning("cannot make the data folder ", folder.string(), " private: ", error.message());
+}
+
+} // namespace
+
+void makeDataFolder(const fs::path& folder) {
+    std::error_code error = engine::makeFolders(folder);
+    if (!error) tightenDataFolder(folder);
     // Only a write tells: the permissions do not, for the superuser or on a special file system.
     std::string probe = folder / "probe-XXXXXX";
     const int file = error ? -1 : mkstemp(probe.data());
@@ -68,8 +86,6 @@ void makeDataFolder(const fs::path& folder) {
     close(file);
     fs::remove(probe, error);
 }
-
-} // namespace
 
 engine::Language languageFromCode(std::string_view code) {
     using enum engine::Language;

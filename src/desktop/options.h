@@ -17,6 +17,10 @@ struct Options {
 // for a bad option, a data folder that cannot be written, or missing resources.
 std::optional<Options> parseOptions(int argc, const char* const* argv, const std::string& description);
 
+// Makes the writable folder, or tightens one that was made before, so that only the app's user may enter it; throws
+// std::runtime_error when it cannot be written.
+void makeDataFolder(const std::filesystem::path& folder);
+
 // The whole of a main(): runs `body` with the options, and turns a failure into one line and a non-zero exit code.
 int runProgram(int argc, const char* const* argv, const std::string& description, void (*body)(const Options&));
 

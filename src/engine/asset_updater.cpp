@@ -136,7 +136,7 @@ bool AssetUpdater::moveIntoStorage() {
     std::error_code error;
     std::filesystem::remove(storedManifest, error);
     for (const auto& [path, digest] : assets) {
-        std::filesystem::create_directories((storage / path).parent_path(), error);
+        makeFolders((storage / path).parent_path());
         std::filesystem::rename(incoming / path, storage / path, error);
         if (error) failAsset(path, error.message());
     }

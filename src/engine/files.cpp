@@ -2,9 +2,12 @@
 
 #include "engine/log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -13,8 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 bool writeDurably(const fs::path& file, std::string_view bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wbe");
-    if (!stream) return false;
+    const int descriptor = openPrivateFile(file, O_WRONLY | O_TRUNC);
+    std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
+    if (!stream) {
+        if (descriptor >= 0) close(descriptor);
+        return false;
+    }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
     return std::fclose(stream) == 0 && written;
@@ -48,9 +55,28 @@ std::optional<std::string> Files::read(const std::string& path) const {
     return bytes;
 }
 
+std::error_code makeFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& step : folder) {
+        made /= step;
+        if (mkdir(made.c_str(), static_cast<mode_t>(privateFolder)) == 0) continue;
+        const std::error_code error(errno, std::generic_category());
+        std::error_code ignored;
+        if (!fs::is_directory(made, ignored)) return error;
+    }
+    return {};
+}
+
+int openPrivateFile(const fs::path& file, int flags) {
+    const int descriptor = open(file.c_str(), flags | O_CREAT | O_CLOEXEC, static_cast<mode_t>(privateFile));
+    // The mode given to open() is only for a file that it creates.
+    if (descriptor >= 0) fchmod(descriptor, static_cast<mode_t>(privateFile));
+    return descriptor;
+}
+
 bool writeFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    makeFolders(file.parent_path());
     const fs::path unfinished = file.string() + ".unfinished";
     if (writeDurably(unfinished, bytes)) {
         fs::rename(unfinished, file, error);

@@ -28,7 +28,19 @@ private:
 
 Files& files();
 
-// Creates the folders on the way, and replaces what is there only once the new file is whole.
+// The writable folder holds what would let others pass for the player, so what the app makes there is its own alone,
+// whatever the process's umask lets through.
+constexpr std::filesystem::perms privateFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+constexpr std::filesystem::perms privateFolder = std::filesystem::perms::owner_all;
+
+// Makes the folder and those on the way, each one it makes private. A folder that is there already counts as made.
+std::error_code makeFolders(const std::filesystem::path& folder);
+
+// Opens the file for writing with these open(2) flags, making it private when it is new and tightening it when it is
+// not; -1 when it cannot be opened.
+int openPrivateFile(const std::filesystem::path& file, int flags);
+
+// Creates the folders on the way, and replaces what is there only once the new file is whole. The file is private.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A property list whose root dictionary holds dictionaries of strings. Anything else in it is passed over, and a

@@ -1,12 +1,19 @@
 #include "engine/store.h"
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/release_with.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_finalize>>;
 
@@ -15,6 +22,9 @@ constexpr int lockWaitMilliseconds = 1000;
 
 // What the `kind` column holds.
 enum Kind { boolKind, intKind, textKind };
+
+// The files that the database keeps beside its own, under its name with these endings.
+constexpr const char* companions[] = {"-wal", "-shm"};
 
 constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                               "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind, value) WITHOUT ROWID";
@@ -57,6 +67,31 @@ bool write(sqlite3* database, const std::string& key, const Store::Value& value)
     return sqlite3_step(row.get()) == SQLITE_DONE;
 }
 
+// Anything stands there, be it a link that leads nowhere.
+bool isTaken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+// What stands there is no file that a database could be kept in: a folder, a pipe, a link that leads nowhere. Only
+// its type tells, for opening a pipe could wait for ever.
+bool blocks(const fs::path& path) {
+    std::error_code ignored;
+    return isTaken(path) && !fs::is_regular_file(fs::status(path, ignored));
+}
+
+// The database's file is made private, and the database gives the same mode to those it keeps beside it. One that is
+// there is not opened: closing it would drop the locks that a connection of this process holds on it.
+void makePrivate(const fs::path& file) {
+    const int descriptor = openPrivateFile(file, O_WRONLY | O_EXCL);
+    std::error_code ignored;
+    if (descriptor >= 0) {
+        close(descriptor);
+    } else if (errno == EEXIST) {
+        fs::permissions(file, privateFile, ignored);
+    }
+}
+
 template <class T>
 T read(const std::map<std::string, Store::Value>& entries, const std::string& key, const T& fallback) {
     const auto entry = entries.find(key);
@@ -77,14 +112,31 @@ Store::Store(std::filesystem::path storeFile) : file(std::move(storeFile)) {
 Store::~Store() = default;
 
 void Store::open() {
+    setAsideWhatBlocks();
     int result = load();
-    if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) && setAside()) result = load();
+    if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) &&
+        setAside("", "was damaged")) {
+        result = load();
+    }
     if (result == SQLITE_OK) return;
     logWarning("cannot open the store ", file.string(), ": ", sqlite3_errstr(result));
     database.reset();
 }
 
+// Every flush would fail for it and leave the store in memory only. The database beside a blocked companion is kept:
+// it holds what was committed up to its last checkpoint, and its journal and index are made anew.
+void Store::setAsideWhatBlocks() {
+    if (blocks(file)) {
+        setAside("", "cannot be opened where it lies");
+        return;
+    }
+    for (const char* companion : companions) {
+        if (blocks(file.string() + companion)) setAside(companion, "cannot be opened where it lies");
+    }
+}
+
 int Store::load() {
+    makePrivate(file);
     sqlite3* connection = nullptr;
     // SQLite would read a path that starts with "file:" as an address with options.
     int result = sqlite3_open(("." / file).c_str(), &connection);
@@ -108,18 +160,26 @@ int Store::load() {
     return sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-bool Store::setAside() {
+bool Store::setAside(const std::string& ending, const char* what) {
     database.reset();
-    std::error_code error;
+    const auto isFree = [&](const std::string& name) {
+        return !isTaken(name) && std::none_of(std::begin(companions), std::end(companions),
+                                              [&](const char* companion) { return isTaken(name + companion); });
+    };
     std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+    for (int number = 1; aside.empty() || !isFree(aside); ++number)
         aside = file.string() + ".damaged-" + std::to_string(number);
 
-    std::filesystem::rename(file, aside, error);
+    std::error_code error;
+    fs::rename(file.string() + ending, aside + ending, error);
     if (error) return false;
-    for (const char* companion : {"-wal", "-shm"})
-        std::filesystem::rename(file.string() + companion, aside + companion, error);
-    logWarning("the store was damaged, and is set aside as ", aside);
+    // A journal left beside a new database would be read into it.
+    if (ending.empty()) {
+        for (const char* companion : companions)
+            fs::rename(file.string() + companion, aside + companion, error);
+    }
+    logWarning(ending.empty() ? "the store" : "the store's " + ending.substr(1), " ", what, ", and is set aside as ",
+               aside + ending);
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     // In the writable folder.
     static constexpr const char* fileName = "store.db";
 
-    // A damaged file is set aside and the store starts empty.
+    // A damaged file is set aside and the store starts empty; so is anything that stands in its place and cannot be
+    // opened, such as a folder. The file is private to the app.
     explicit Store(std::filesystem::path file);
     ~Store();
 
@@ -44,7 +45,10 @@ private:
     void set(const std::string& key, Value value);
     void open();
     int load();
-    bool setAside();
+    void setAsideWhatBlocks();
+    // Moves what lies at the store's name with that ending to the first name that is free for the store and its
+    // companions. The store's own file, with no ending, takes its companions along.
+    bool setAside(const std::string& ending, const char* what);
     bool writeChanges();
 
     std::filesystem::path file;

@@ -33,9 +33,7 @@ void ResManager::createFolder() const {
     }
 
     for (const std::string& folder : folders) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
+        if (engine::makeFolders(folder)) {
             engine::logWarning("ResManager : can not create directory ", folder);
         } else {
             engine::logInfo("ResManager : sessful create directory ", folder);

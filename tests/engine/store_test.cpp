@@ -1,6 +1,7 @@
 #include "engine/files.h"
 #include "engine/store.h"
 #include "support/engine_test.h"
+#include "support/store_blockers.h"
 
 #include <csignal>
 #include <fstream>
@@ -54,6 +55,36 @@ TEST_F(StoreFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
 
     EXPECT_EQ(files().read(file.string() + ".damaged-1"), garbage);
     EXPECT_EQ(files().read(file.string() + ".damaged-2"), cutOff);
+}
+
+TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
+    for (const StoreBlocker& blocker : storeBlockers) {
+        SCOPED_TRACE(blocker.name);
+        const std::filesystem::path store = folder / blocker.name / Store::fileName;
+        std::filesystem::create_directory(store.parent_path());
+        {
+            Store earlier(store);
+            earlier.setString("kept", "yes");
+            earlier.flush();
+        }
+        // Only a companion can stand beside a store.
+        if (!*blocker.ending) std::filesystem::remove(store);
+        blocker.make(store.string() + blocker.ending);
+
+        testing::internal::CaptureStderr();
+        {
+            Store blocked(store);
+            blocked.setString("name", "Ada");
+            blocked.flush();
+            EXPECT_TRUE(blocked.isFlushed());
+        }
+        const std::string aside = store.string() + ".damaged-1" + blocker.ending;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is set aside as " + aside));
+        const Store reopened(store);
+        EXPECT_EQ(reopened.getString("name"), "Ada");
+        EXPECT_EQ(reopened.getString("kept"), *blocker.ending ? "yes" : "");
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), blocker.type);
+    }
 }
 
 TEST_F(StoreFile, AFailedWriteKeepsTheOldContentsAndIsTriedAgain) {

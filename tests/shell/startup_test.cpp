@@ -3,9 +3,13 @@
 #include "resources/res_manager.h"
 #include "shell/shell_test.h"
 #include "shell/tutorial_home_layer.h"
+#include "support/store_blockers.h"
+
+#include <sys/stat.h>
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -134,6 +138,26 @@ TEST_F(Startup, AFirstLaunchLeadsToTheStoryAndASecondResumesIt) {
     EXPECT_EQ(texts(), leftAt);
 }
 
+TEST_F(Startup, ANameGivenWhereTheStoreWasBlockedIsThereAtTheNextLaunch) {
+    for (const StoreBlocker& blocker : storeBlockers) {
+        SCOPED_TRACE(blocker.name);
+        const Device device{.installation = blocker.name};
+        desktop::makeDataFolder(writableFolder(device.installation));
+        blocker.make(writableFolder(device.installation) / (std::string(engine::Store::fileName) + blocker.ending));
+        launch(device);
+        pressStart();
+        ASSERT_EQ(sceneName(), "NameSetting");
+        seconds(0.2f);
+        fillIn({"Ada", "Lane"});
+        tapButton("ok_btn.png");
+        ASSERT_TRUE(waitForScene("Home"));
+
+        launch(device);
+        pressStart();
+        EXPECT_EQ(sceneName(), "Home");
+    }
+}
+
 TEST_F(Startup, ADamagedDataFileIsNamedInTheLogAndEveryButtonStillAnswers) {
     for (const std::string file : {"kvl/UpdateUser.json", "kvl/ChapterPrice.json", "kvl/CheckResVersion.json"}) {
         for (const char* damage : {nonsense, refusal}) {
@@ -196,6 +220,48 @@ TEST_F(DataChain, RunsFromThePicturesToAnInstalledPack) {
         EXPECT_TRUE(wasDownloaded(picture)) << picture;
     EXPECT_EQ(store().getString(key::resourceVersion), "2");
     EXPECT_TRUE(resource("kvl/res/common/background/festival.jpg").starts_with(engine::files().writablePath()));
+}
+
+// Each folder below this one, and the folder itself, that others may enter, and each file that they may read.
+std::vector<std::string> openToOthers(const fs::path& folder) {
+    std::vector<std::string> open;
+    const auto check = [&](const fs::directory_entry& entry) {
+        const fs::perms mode = entry.status().permissions() & fs::perms::all;
+        if (mode != (entry.is_directory() ? engine::privateFolder : engine::privateFile))
+            open.push_back(entry.path().lexically_relative(folder).string());
+    };
+    check(fs::directory_entry(folder));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        check(entry);
+    return open;
+}
+
+TEST_F(DataChain, KeepsAllItWritesToThePlayerAlsoInAFolderThatWasOpenToOthers) {
+    quit();
+    // As an earlier version left it, and with a mask that lets others read what is made.
+    const mode_t usualMask = umask(S_IWGRP | S_IWOTH);
+    const fs::perms readable = fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(writableFolder())) {
+        fs::permissions(entry.path(),
+                        entry.is_directory() ? readable | fs::perms::group_exec | fs::perms::others_exec : readable,
+                        fs::perm_options::add);
+    }
+    fs::permissions(writableFolder(), fs::perms::owner_all | readable, fs::perm_options::add);
+    ASSERT_FALSE(openToOthers(writableFolder()).empty());
+    // These are made anew.
+    fs::remove(writableFolder() / engine::Store::fileName);
+    fs::remove(writableFolder() / "device-number");
+
+    launchAsReturningPlayer({.server = server.origin()});
+    seconds(1);
+    enterAt(Stage::HeadPictures, {"pictures/renzo_avatar.png"});
+    ASSERT_TRUE(waitForScene("LoadingDownload"));
+    ASSERT_TRUE(waitForScene("StartupScene"));
+    umask(usualMask);
+    EXPECT_TRUE(wasDownloaded("ui/renzo_avatar.png") && wasDownloaded("news/ferry.jpg") &&
+                fs::exists(writableFolder() / "device-number"));
+    EXPECT_TRUE(fs::exists(writableFolder() / (std::string(engine::Store::fileName) + "-wal")));
+    EXPECT_THAT(openToOthers(writableFolder()), IsEmpty());
 }
 
 TEST_F(DataChain, EndsOnTheSceneWhenThereIsNoNewerPack) {

@@ -13,7 +13,7 @@ inline desktop::Options scratchOptions(const std::string& name) {
     options.environment.resources = build / "resources";
     options.environment.writable = build / "scratch" / name;
     std::filesystem::remove_all(options.environment.writable);
-    std::filesystem::create_directories(options.environment.writable);
+    desktop::makeDataFolder(options.environment.writable);
     return options;
 }
 
