@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,12 +22,17 @@ struct HttpResponse {
 
 enum class HttpMethod { Get, Post };
 
+// What a request takes unless it says otherwise: room for a resource pack's largest file.
+inline constexpr std::size_t defaultLargestBody = 64 << 20;
+
 struct HttpRequest {
     std::string url;
     HttpMethod method = HttpMethod::Get;
     // Sent with a POST, as a form.
     std::string body{};
     std::string tag{};
+    // The bytes of the largest answer taken. The transfer of a longer one stops as soon as that shows, and fails.
+    std::size_t largestBody = defaultLargestBody;
     // Called once, on the main thread, during a later frame. Whatever it points at must still be there then.
     std::function<void(const HttpResponse&)> onResponse{};
 };

@@ -10,15 +10,19 @@ constexpr long connectSeconds = 30;
 constexpr long transferSeconds = 60;
 constexpr long mostRedirects = 5;
 constexpr long mostConnectionsPerHost = 6;
-constexpr std::size_t largestBody = 64 << 20;
 constexpr int longestSleepMilliseconds = 60'000;
 
 // Taking fewer bytes than were offered fails the transfer.
 std::size_t appendToBody(char* bytes, std::size_t /*always one*/, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > largestBody) return 0;
+    auto& exchange = *static_cast<HttpExchange*>(target);
+    std::string& body = exchange.response.body;
+    if (count > exchange.request.largestBody - body.size()) return 0;
     body.append(bytes, count);
     return count;
+}
+
+bool isTooLarge(CURLcode result) {
+    return result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED;
 }
 
 CURL* makeHandle(HttpExchange& exchange) {
@@ -38,7 +42,9 @@ CURL* makeHandle(HttpExchange& exchange) {
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange.response.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+    // An answer that announces its length is refused before any of it is read.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestBody));
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
@@ -118,7 +124,12 @@ void HttpWorker::collectEndedTransfers() {
         const auto transfer = std::ranges::find(running, message->easy_handle, &Transfer::handle);
         HttpResponse& response = transfer->exchange.response;
         response.transferred = message->data.result == CURLE_OK;
-        if (!response.transferred) response.error = curl_easy_strerror(message->data.result);
+        if (isTooLarge(message->data.result)) {
+            response.error =
+                "the answer is larger than " + std::to_string(transfer->exchange.request.largestBody) + " bytes";
+        } else if (!response.transferred) {
+            response.error = curl_easy_strerror(message->data.result);
+        }
         curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &response.status);
         curl_multi_remove_handle(multi, transfer->handle);
         curl_easy_cleanup(transfer->handle);

@@ -9,16 +9,26 @@ std::optional<json::Document> parseAnswer(const std::string& text, const char* k
     return document;
 }
 
-std::optional<json::Document> openAnswer(const std::string& text, const char* kind, RequestRecord& record,
-                                         OnError onError) {
-    auto document = parseAnswer(text, kind);
-    if (!document) return std::nullopt;
-    record.code = stringMember(*document, "code");
-    if (record.code != errorCode) return document;
+bool readCode(const json::Value& answer, const char* kind, RequestRecord& record, OnError onError) {
+    record.code = stringMember(answer, "code");
+    if (record.code != errorCode) return true;
 
     engine::logInfo("request ", kind, " is error");
     if (onError == OnError::Fail) record.state = RequestState::error;
-    return std::nullopt;
+    return false;
+}
+
+std::optional<json::Document> openAnswer(const std::string& text, const char* kind, RequestRecord& record,
+                                         OnError onError) {
+    auto document = parseAnswer(text, kind);
+    if (!document || !readCode(*document, kind, record, onError)) return std::nullopt;
+    return document;
+}
+
+bool holdsMoreThan(const json::Value& list, std::size_t most, const char* kind, std::size_t kept) {
+    if (json::entries(list).size() <= most - kept) return false;
+    engine::logWarning("the answer to ", kind, " holds more than ", most, " entries, and is refused");
+    return true;
 }
 
 std::string stringMember(const json::Value& object, const char* name) {

@@ -49,8 +49,10 @@ void NetworkTool::deCodeRecordProgress(const std::string& text) {
 }
 
 void NetworkTool::deCodeGetNews(const std::string& text) {
-    const auto document = openAnswer(text, "GetNews", GetNewsRequest, OnError::KeepState);
-    if (!document) return;
+    constexpr const char* kind = "GetNews";
+    const auto document = parseAnswer(text, kind);
+    if (!document || holdsMoreThan(member(*document, "content"), answerBound::mostNews, kind)) return;
+    if (!readCode(*document, kind, GetNewsRequest, OnError::KeepState)) return;
     GetNewsRequest.notice = strictMember(*document, "notice");
     const TextMaps news = readEntries(
         member(*document, "content"),
@@ -119,11 +121,13 @@ void NetworkTool::deCodeUnlockData(const std::string& text) {
 }
 
 void NetworkTool::deCodeLibraryData(const std::string& text) {
-    const auto document = parseAnswer(text, "LibraryData");
+    constexpr const char* kind = "LibraryData";
+    const auto document = parseAnswer(text, kind);
     if (!document) return failLibraryData();
-    libraryApps =
-        readEntries(member(*document, "apps"),
-                    {"description", "url", "url_scheme", "bundle_id", "icon", "click_callback", "name"}, stringMember);
+    const json::Value& apps = member(*document, "apps");
+    if (holdsMoreThan(apps, answerBound::mostApps, kind)) return failLibraryData();
+    libraryApps = readEntries(apps, {"description", "url", "url_scheme", "bundle_id", "icon", "click_callback", "name"},
+                              stringMember);
     logInfo("decodelibrary");
     LibraryDataRequest.state = RequestState::yes;
 }

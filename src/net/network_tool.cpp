@@ -23,24 +23,25 @@ NetworkTool::NetworkTool() {
     resServerUrl = PROJECT_IP_RES;
     projectCode = PROJECT_NAME;
 
-    configure(UpdateUserRequest, "UpdateUser");
+    configure(UpdateUserRequest, "UpdateUser", answerBound::listBytes);
     configure(SetUserNameRequest, "SetUserName");
     configure(SetEmailRequest, "SetEmail");
     configure(CheckResVersionRequest, "CheckResVersion");
-    configure(GetNewsRequest, "GetNews");
+    configure(GetNewsRequest, "GetNews", answerBound::listBytes);
     configure(RecordProgressRequest, "RecordProgress");
     configure(TransferCodeRequest, "TransferCode");
-    configure(TransferDataRequest, "TransferData");
+    configure(TransferDataRequest, "TransferData", answerBound::listBytes);
     configure(GetCharacterRequest, "GetCharacter");
     configure(InvitationRecordRequest, "InvitationRecord");
     configure(GetInvitationRequest, "GetInvitation");
-    configure(ChapterPriceRequest, "ChapterPrice");
+    configure(ChapterPriceRequest, "ChapterPrice", answerBound::listBytes);
     configure(UnlockRequest, "Unlock");
     configure(StepsRequest, "Steps");
 }
 
-void NetworkTool::configure(RequestRoute& record, const std::string& kind) const {
+void NetworkTool::configure(RequestRoute& record, const std::string& kind, std::size_t largestAnswer) const {
     record.url = dataServerUrl + kind;
+    record.largestAnswer = largestAnswer;
     record.method = "post";
     record.tag = "TAG_" + kind;
     record.state = RequestState::no;

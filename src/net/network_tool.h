@@ -71,8 +71,9 @@ public:
 
     // Recomputes requestKey.
     void getMd5ForThisProj();
-    void requestData(const std::string& tag, const std::string& url, const std::string& body,
-                     const std::string& method);
+    // A longer answer than `largestAnswer` bytes is a failed exchange.
+    void requestData(const std::string& tag, const std::string& url, const std::string& body, const std::string& method,
+                     std::size_t largestAnswer = answerBound::smallBytes);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
 
     // Without usable user data the count is 0 and each list is the single entry {"error": "error"}.
@@ -119,7 +120,8 @@ public:
 private:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    void configure(RequestRoute& record, const std::string& kind) const;
+    void configure(RequestRoute& record, const std::string& kind,
+                   std::size_t largestAnswer = answerBound::smallBytes) const;
     void identifyPlayer(PlayerRecord& record) const;
     Form playerForm(const Form& beforeProject = {}, const Form& afterLanguage = {}) const;
     Form deviceForm(const std::string& firstName, const std::string& firstValue) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/answer_bounds.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +52,8 @@ struct RequestRoute : PolledState {
     std::string url;
     std::string method;
     std::string tag;
+    // The bytes of the largest answer that the kind takes.
+    std::size_t largestAnswer = answerBound::smallBytes;
 };
 
 // The head that the kinds share. The records below add each kind's parameters and results.

@@ -113,6 +113,7 @@ void NetworkTool::requestLibraryData(const std::string& domain, const std::strin
                               "&bundleVer=1.0&bundleID=" + encodeForAddress(bundleId) + "&format=json";
     engine::http().send({.url = "http://" + domain + path + "?" + query,
                          .tag = libraryDataTag,
+                         .largestBody = answerBound::listBytes,
                          .onResponse = [this](const auto& response) { onHttpRequestCompleted(response); }});
 }
 
@@ -155,17 +156,18 @@ std::string NetworkTool::signedBody(const Form& form) {
 void NetworkTool::send(RequestRoute& record, const Form& form) {
     // An answer that came after its poll had given up must not pass for the answer to this request.
     record.state = RequestState::no;
-    requestData(record.tag, record.url, signedBody(form), record.method);
+    requestData(record.tag, record.url, signedBody(form), record.method, record.largestAnswer);
 }
 
 void NetworkTool::requestData(const std::string& tag, const std::string& url, const std::string& body,
-                              const std::string& method) {
+                              const std::string& method, std::size_t largestAnswer) {
     const bool isPost = method == "post";
     if (isPost) logInfo("post ", url);
     engine::http().send({.url = url,
                          .method = isPost ? engine::HttpMethod::Post : engine::HttpMethod::Get,
                          .body = body,
                          .tag = tag,
+                         .largestBody = largestAnswer,
                          .onResponse = [this](const auto& response) { onHttpRequestCompleted(response); }});
 }
 

@@ -16,9 +16,26 @@ using json::member;
 namespace {
 
 constexpr const char* userDataKind = "UpdataUser";
+constexpr const char* chapterPriceKind = "chapterPrice";
 
 TextMaps unusableUserData() {
     return {TextMap{{"error", "error"}}};
+}
+
+// The entries listed under each character id, in the order of the ids. Nothing when there are more than are kept.
+std::optional<TextMaps> readCatalogue(const json::Value& content) {
+    std::vector<std::string_view> ids;
+    for (const json::Value& id : json::entries(member(content, "characters"))) {
+        if (id.IsString()) ids.emplace_back(id.GetString(), id.GetStringLength());
+    }
+    const auto lists = json::members(content, ids);
+    TextMaps catalogue;
+    for (const std::string_view id : ids) {
+        const json::Value& list = *lists.at(id);
+        if (holdsMoreThan(list, answerBound::mostCatalogueEntries, chapterPriceKind, catalogue.size())) return {};
+        append(catalogue, readEntries(list, {"id", "chapter_id", "character_story_id", "lan"}, charMember));
+    }
+    return catalogue;
 }
 
 } // namespace
@@ -62,15 +79,11 @@ void NetworkTool::deCodeUpdataUser(const std::string& text) {
 }
 
 void NetworkTool::deCodeChapterPrice(const std::string& text) {
-    const auto document = openAnswer(text, "chapterPrice", ChapterPriceRequest, OnError::Fail);
+    const auto document = parseAnswer(text, chapterPriceKind);
     if (!document) return;
-    const json::Value& content = member(*document, "content");
-    chapterPriceList.clear();
-    for (const json::Value& id : json::entries(member(content, "characters"))) {
-        if (!id.IsString()) continue;
-        const json::Value& entries = member(content, deCodeJsonValueToString(id));
-        append(chapterPriceList, readEntries(entries, {"id", "chapter_id", "character_story_id", "lan"}, charMember));
-    }
+    auto catalogue = readCatalogue(member(*document, "content"));
+    if (!catalogue || !readCode(*document, chapterPriceKind, ChapterPriceRequest, OnError::Fail)) return;
+    chapterPriceList = std::move(*catalogue);
     ChapterPriceRequest.state = RequestState::yes;
     logInfo("decodechapterPrice");
 }

@@ -46,6 +46,17 @@ TEST(Http, WhatCannotOrMustNotBeFetchedFailsWithAReason) {
     }
 }
 
+TEST(Http, AnAnswerLongerThanItsRequestTakesFails) {
+    TestServer server;
+    server.answer("/a", std::string(1000, 'x'));
+    HttpClient client(server.origin());
+    for (const std::size_t largest : {1000, 999}) {
+        const HttpResponse response = fetch(client, {.url = server.origin() + "/a", .largestBody = largest});
+        EXPECT_EQ(response.transferred, largest == 1000) << largest;
+        EXPECT_EQ(response.error, largest == 1000 ? "" : "the answer is larger than 999 bytes");
+    }
+}
+
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {
     TestServer server;
     server.staySilent("/silent");

@@ -133,6 +133,68 @@ TEST_F(Requests, AFailedExchangeReachesNoDecoder) {
     EXPECT_TRUE(hostCalls("SystemPopuAndTitle").empty());
 }
 
+TEST_F(Requests, AnAnswerBeyondWhatItsKindTakesIsAFailedExchange) {
+    using namespace answerBound;
+    // The answer, with spaces inside it up to that many bytes.
+    const auto padded = [](const std::string& answer, std::size_t bytes) {
+        return answer.substr(0, answer.size() - 1) + std::string(bytes - answer.size(), ' ') + "}";
+    };
+    const auto listOf = [](std::size_t count, const std::string& entry) {
+        std::string list = "[" + entry;
+        for (std::size_t more = 1; more < count; ++more)
+            list += "," + entry;
+        return list + "]";
+    };
+    const auto news = [&](std::size_t count) { return R"({"code": 200, "content": )" + listOf(count, "{}") + "}"; };
+    const auto apps = [&](std::size_t count) { return R"({"apps": )" + listOf(count, "{}") + "}"; };
+    const auto catalogue = [&](std::size_t count) {
+        const std::string entry = R"({"id": 1, "chapter_id": "e1,e2", "character_story_id": 1})";
+        return R"({"code": 200, "content": {"characters": ["1", "2"], "1": )" + listOf(count / 2, entry) +
+               R"(, "2": )" + listOf(count - count / 2, entry) + "}}";
+    };
+    const TextMaps nothingKept;
+    const struct {
+        std::string path;
+        std::function<void()> send;
+        PolledState& record;
+        const TextMaps& kept;
+        // As much as the kind takes, and more.
+        std::string whole, beyond;
+        std::string refusedState = "NO";
+    } kinds[] = {
+        {"/SetEmail", [] { net().requestSetEmail("a@b.org"); }, net().SetEmailRequest, nothingKept,
+         padded(R"({"code": 200})", smallBytes), padded(R"({"code": 200})", smallBytes + 1)},
+        {"/GetNews", [] { net().requestGetNews(); }, net().GetNewsRequest, net().newsList, padded(news(1), listBytes),
+         padded(news(1), listBytes + 1)},
+        {"/GetNews", [] { net().requestGetNews(); }, net().GetNewsRequest, net().newsList, news(mostNews),
+         news(mostNews + 1)},
+        {"/ChapterPrice", [] { net().requestChapterPrice(); }, net().ChapterPriceRequest, net().chapterPriceList,
+         catalogue(mostCatalogueEntries), catalogue(mostCatalogueEntries + 1)},
+        {"/more/", [] { net().requestLibraryData(LIBRARY_DAMAIN_NAME, APPLE_BUNDLE_ID); }, net().LibraryDataRequest,
+         net().libraryApps, apps(mostApps), apps(mostApps + 1), "ERROR"},
+        {"/more/", [] { net().requestLibraryData(LIBRARY_DAMAIN_NAME, APPLE_BUNDLE_ID); }, net().LibraryDataRequest,
+         net().libraryApps, padded(apps(1), listBytes), padded(apps(1), listBytes + 1), "ERROR"},
+    };
+    for (const auto& [path, send, record, kept, whole, beyond, refusedState] : kinds) {
+        SCOPED_TRACE(path + " of " + std::to_string(beyond.size()) + " bytes");
+        server.answer(path, whole);
+        send();
+        settle();
+        EXPECT_EQ(record.state, "YES");
+
+        const TextMaps before = kept;
+        record.state = "NO";
+        server.answer(path, beyond);
+        forgetEvents();
+        send();
+        settle();
+        EXPECT_EQ(record.state, refusedState);
+        EXPECT_EQ(kept.size(), before.size());
+        EXPECT_EQ(hostCalls("SystemPopuAndTitle").size(), refusedState == "ERROR" ? 1u : 0u);
+    }
+    EXPECT_EQ(net().chapterPriceList.size(), mostCatalogueEntries);
+}
+
 TEST_F(Requests, TheOtherAppsAreAskedForByAnEncodedAddress) {
     user().device = "A&B 4/é";
     for (const std::string bundle : {"example.corvane.reader", "reader"}) {

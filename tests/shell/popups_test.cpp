@@ -231,8 +231,9 @@ TEST_F(OtherApps, AnEmptyListSaysSo) {
 
 TEST_F(OtherApps, AFailedRequestEndsQuietlyAndASilentServerOrALostIconInThePopup) {
     Home* home = openHome();
-    for (const bool answers : {true, false}) {
-        answers ? server.answer("/more/", nonsense) : server.cutOff("/more/");
+    const std::string tooManyApps = R"({"apps": )" + emptyObjects(answerBound::mostApps + 1) + "}";
+    for (const char* answer : {nonsense, tooManyApps.c_str(), static_cast<const char*>(nullptr)}) {
+        answer ? server.answer("/more/", answer) : server.cutOff("/more/");
         home->LibraryCallback();
         settle();
         EXPECT_FALSE(isWaiting() || showsNetworkPopup());

@@ -14,6 +14,14 @@ class ShellTest : public FormTest {
 protected:
     static constexpr const char* nonsense = "<html>\xff{[";
 
+    // A JSON array of that many empty objects.
+    static std::string emptyObjects(std::size_t count) {
+        std::string list = "[{}";
+        for (std::size_t more = 1; more < count; ++more)
+            list += ",{}";
+        return list + "]";
+    }
+
     Home* openHome(Size screen = Device().screen) {
         launchAsReturningPlayer({.screen = screen, .server = server.origin()});
         return open<Home>();

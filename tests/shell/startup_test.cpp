@@ -293,13 +293,19 @@ TEST_F(DataChain, AStepWithoutAGoodAnswerOffersARetryOfItsStage) {
         const char* answer;
         const char* resent;
     };
+    const std::string tooMuchNews = R"({"code": 200, "content": )" + emptyObjects(answerBound::mostNews + 1) + "}";
+    const std::string tooLargeACatalogue = R"({"code": 200, "content": {"characters": ["1"], "1": )" +
+                                           emptyObjects(answerBound::mostCatalogueEntries + 1) + "}}";
+    int installation = 0;
     for (const auto& [path, answer, resent] : {Case{"/pictures/renzo_bg.png", nullptr, "/pictures/renzo_bg.png"},
                                                {"/GetNews", nonsense, "/GetNews"},
+                                               {"/GetNews", tooMuchNews.c_str(), "/GetNews"},
                                                {"/news/ferry.jpg", nullptr, "/CheckResVersion"},
                                                {"/ChapterPrice", refusal, "/ChapterPrice"},
+                                               {"/ChapterPrice", tooLargeACatalogue.c_str(), "/ChapterPrice"},
                                                {"/CheckResVersion", nullptr, "/CheckResVersion"}}) {
         SCOPED_TRACE(path);
-        launchAsReturningPlayer({.server = server.origin(), .installation = std::string("for") + path});
+        launchAsReturningPlayer({.server = server.origin(), .installation = std::to_string(++installation)});
         seconds(1);
         answer ? server.answer(path, answer) : server.cutOff(path);
         enterAt(Stage::HeadPictures, {"pictures/renzo_bg.png"});
