@@ -65,7 +65,7 @@ void ReadStory::readOnIn(ReadMode mode) {
     if (!reader) return;
 
     g_readSpeedType = mode;
-    // Rewinding keeps the answer given; before there is one, it goes back along the lines of the first.
+    // Rewinding keeps the answer given; while there is none, it goes back along the lines of answer A.
     if (mode == ReadMode::Rewind && g_theSelectBranch == noBranch) g_theSelectBranch = branchA;
     reader->unscheduleAll();
     // After a choice, it is the answer that starts them.

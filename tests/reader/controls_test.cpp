@@ -104,13 +104,13 @@ TEST_F(ReaderControlsTest, ReadingOnAfterARewindKeepsTheAnswerGiven) {
 
     tapButton(rewind);
     const int from = g_logCount;
-    std::vector<std::string> seen = watchUntil([&] { return g_logCount == from - 3; });
+    std::vector<std::string> seen = watchUntil([&] { return g_logCount <= from - 3; });
     tapButton("story_pause.png");
     for (int line = 0; line < 3; ++line) {
         readOn();
         if (!dialogue().empty()) seen.push_back(dialogue());
     }
-    EXPECT_THAT(seen, testing::AllOf(testing::Contains("Coffee 5"), testing::Each(testing::StartsWith("Coffee "))));
+    EXPECT_THAT(seen, ElementsAre("Coffee 4", "Coffee 5", "Coffee 4", "Coffee 5", "Coffee 6"));
     tapButton("story_sign_out.png");
     EXPECT_EQ(store().getInt(key::savedBranch), 2);
 }
