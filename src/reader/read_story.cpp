@@ -43,7 +43,7 @@ bool ReadStory::init() {
     addMenu(*this, {leave}, 3);
 
     listenToTouches(Swallow::Yes);
-    readToSpeed();
+    readFirstLine();
     listenToKeys();
     return true;
 }

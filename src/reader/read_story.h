@@ -112,6 +112,8 @@ private:
     void readOnIn(ReadMode mode);
     ReadStory* activeReader();
     void readToSpeed();
+    void readFirstLine();
+    void scheduleSteps();
     void scheduleFast();
     void scheduleSlow();
 

@@ -65,7 +65,8 @@ void ReadStory::readOnIn(ReadMode mode) {
     if (!reader) return;
 
     g_readSpeedType = mode;
-    if (mode == ReadMode::Rewind) g_theSelectBranch = branchA;
+    // Rewinding keeps the answer given; while there is none, it goes back along the lines of answer A.
+    if (mode == ReadMode::Rewind && g_theSelectBranch == noBranch) g_theSelectBranch = branchA;
     reader->unscheduleAll();
     // After a choice, it is the answer that starts them.
     if (reader->noChoicePending) reader->readToSpeed();
@@ -82,12 +83,25 @@ void ReadStory::readToSpeed() {
         unscheduleAll();
         ReadNextLog();
         break;
-    case ReadMode::FastForward: scheduleEvery(stepSeconds, &ReadStory::scheduleFast); break;
+    case ReadMode::FastForward: scheduleSteps(); break;
     case ReadMode::Rewind:
         unscheduleAll();
-        scheduleEvery(stepSeconds, &ReadStory::scheduleSlow);
+        scheduleSteps();
         break;
     }
+}
+
+// A new reader, also one rebuilt in fast-forward or rewind, shows its line at once, so that no frame shows the stage
+// bare; the steps of the mode follow at their pace.
+void ReadStory::readFirstLine() {
+    g_readSpeedType == ReadMode::Rewind ? scheduleSlow() : ReadNextLog();
+    // After a choice, it is the answer that starts them.
+    if (noChoicePending) scheduleSteps();
+}
+
+void ReadStory::scheduleSteps() {
+    if (g_readSpeedType == ReadMode::FastForward) scheduleEvery(stepSeconds, &ReadStory::scheduleFast);
+    if (g_readSpeedType == ReadMode::Rewind) scheduleEvery(stepSeconds, &ReadStory::scheduleSlow);
 }
 
 void ReadStory::scheduleFast() {

@@ -68,7 +68,7 @@ TEST_F(ReaderControlsTest, ATapOrThePauseButtonEndsFastForward) {
     }
 }
 
-TEST_F(ReaderControlsTest, RewindGoesBackAlongTheFirstAnswerAndStopsAtTheStart) {
+TEST_F(ReaderControlsTest, RewindGoesBackAlongTheAnswerGivenAndStopsAtTheStart) {
     readWithMenuBar({
         {.dialogue = "First", .background = "cafe.jpg"},
         {"[A] Tea [B] Coffee"},
@@ -83,11 +83,112 @@ TEST_F(ReaderControlsTest, RewindGoesBackAlongTheFirstAnswerAndStopsAtTheStart) 
     awaitReveal();
     tapButton(rewind);
     EXPECT_THAT(watchUntil([&] { return g_readSpeedType == ReadMode::Normal || !answers().empty(); }),
-                ElementsAre("Coffee", "Elsewhere", "Later", "Elsewhere", "Tea"));
+                ElementsAre("Coffee", "Elsewhere", "Later", "Elsewhere", "Coffee"));
     awaitReveal();
     EXPECT_EQ(dialogue(), "First");
     EXPECT_TRUE(showsPicture("cafe.jpg"));
     EXPECT_EQ(g_theSelectBranch, 0);
+}
+
+TEST_F(ReaderControlsTest, ReadingOnAfterARewindKeepsTheAnswerGiven) {
+    Script script{{"First"}, {"[A] Tea [B] Coffee"}};
+    for (const std::string round : {"1", "2", "3", "4", "5", "6", "7", "8"})
+        script.insert(script.end(), {{"{A}Tea " + round}, {"{B}Coffee " + round}});
+    readWithMenuBar(script);
+    readOn();
+    answer(1);
+    awaitReveal();
+    for (int line = 0; line < 3; ++line)
+        readOn();
+    ASSERT_EQ(dialogue(), "Coffee 4");
+
+    tapButton(rewind);
+    const int from = g_logCount;
+    std::vector<std::string> seen = watchUntil([&] { return g_logCount <= from - 3; });
+    tapButton("story_pause.png");
+    for (int line = 0; line < 3; ++line) {
+        readOn();
+        if (!dialogue().empty()) seen.push_back(dialogue());
+    }
+    EXPECT_THAT(seen, ElementsAre("Coffee 4", "Coffee 5", "Coffee 4", "Coffee 5", "Coffee 6"));
+    tapButton("story_sign_out.png");
+    EXPECT_EQ(store().getInt(key::savedBranch), 2);
+}
+
+TEST_F(ReaderControlsTest, RewindTakesTheFirstAnswerWhileNoneWasGiven) {
+    readWithMenuBar({{"First"}, {"{A}Tea"}, {"{B}Coffee"}, {"Last"}, {"After"}, {"End"}});
+    for (const std::string shown : {"ATea", "BCoffee", "Last"}) {
+        readOn();
+        EXPECT_EQ(dialogue(), shown);
+    }
+    tapButton(rewind);
+    EXPECT_THAT(watchUntil([] { return g_readSpeedType == ReadMode::Normal; }),
+                ElementsAre("Last", "After", "End", "After", "Last", "Tea"));
+}
+
+TEST_F(ReaderControlsTest, FastForwardAndRewindShowABackgroundInEveryFrameAcrossNewOnes) {
+    // A new background after a line still being revealed at the next step comes with a new reader, both ways.
+    const std::string middling = "A line of a middling length.";
+    const Script script{
+        {.dialogue = "First", .background = "cafe.jpg", .music = "tender.mp3"},
+        {"Second"},
+        {middling},
+        {.dialogue = "Elsewhere", .background = "harbour.jpg", .music = "tender.mp3"},
+        {middling},
+        {.dialogue = "Back", .background = "cafe.jpg", .music = "lanterns.mp3"},
+        {middling},
+        {"Last"},
+        {"After"},
+        {"End"},
+    };
+    struct Case {
+        const char* button;
+        std::string from;
+        std::vector<std::string> seen;
+        std::vector<std::string> music;
+    };
+    for (const auto& [button, from, expected, music] : std::vector<Case>{
+             {fastForward,
+              "First",
+              {"First", "Second", middling, "Elsewhere", middling, "Back", middling, "Last", "After", "End"},
+              {"lanterns.mp3"}},
+             {rewind,
+              "Last",
+              {"Last", "After", "End", "After", "Last", middling, "Back", middling, "Elsewhere", middling, "Second",
+               "First"},
+              {"tender.mp3"}},
+         }) {
+        readWithMenuBar(script);
+        while (dialogue() != from && sceneName() == "ReadStory")
+            readOn();
+        const int visits = store().getInt(key::readerVisits);
+        forgetEvents();
+        tapButton(button);
+
+        std::vector<std::string> seen;
+        std::vector<int> framesBetween;
+        int frame = 0, lastChange = 0, bareFrames = 0;
+        EXPECT_TRUE(waitUntil([&] {
+            if (sceneName() != "ReadStory") return true;
+            if (!showsPicture("cafe.jpg") && !showsPicture("harbour.jpg")) ++bareFrames;
+            const std::string text = dialogue();
+            if (!text.empty() && (seen.empty() || seen.back() != text)) {
+                if (!seen.empty()) framesBetween.push_back(frame - lastChange);
+                seen.push_back(text);
+                lastChange = frame;
+            }
+            ++frame;
+            return g_readSpeedType == ReadMode::Normal && text == "First";
+        })) << button;
+        EXPECT_EQ(bareFrames, 0) << button;
+        EXPECT_EQ(seen, expected) << button;
+        // Also where a new reader shows its first line, the lines follow at the pace of the steps, whose clock keeps
+        // it within a frame.
+        framesBetween.erase(framesBetween.begin());
+        EXPECT_THAT(framesBetween, testing::Each(testing::Ge(director().framesIn(0.2f) - 1))) << button;
+        EXPECT_GE(store().getInt(key::readerVisits), visits + 2) << button;
+        EXPECT_EQ(soundsPlayed(), music) << button;
+    }
 }
 
 TEST_F(ReaderControlsTest, AChoiceHasOnePopupWhateverIsPressedAroundIt) {
