@@ -25,6 +25,8 @@ public:
 
     // Screen pixels to one unit of the node that is drawing.
     Vec2 pixelScale() const { return placement.scale; }
+    // That of the node that is drawing, which tints what it draws.
+    Color color() const { return current->color; }
     bool isOnScreen(Rect box) const;
 
 private:

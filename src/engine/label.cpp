@@ -23,7 +23,7 @@ Size Label::textSize() const {
 }
 
 void Label::draw(Canvas& canvas) const {
-    if (!text.empty()) layout().draw(canvas, color);
+    if (!text.empty()) layout().draw(canvas);
 }
 
 } // namespace engine

@@ -92,11 +92,11 @@ Vec2 TextLayout::margin(Vec2 scale) const {
     return {std::ceil(lineHeight / 5 * scale.x), std::ceil(lineHeight / 10 * scale.y)};
 }
 
-void TextLayout::draw(Canvas& canvas, Color ink) {
+void TextLayout::draw(Canvas& canvas) {
     if (!canvas.isOnScreen({0, 0, size().width, size().height})) return;
     // Plain glyphs are drawn white and tinted with the node, so that one raster serves every colour. Colour glyphs
     // would be tinted too, so a text that has them is drawn in its colour.
-    if (!colourGlyphs) ink = white;
+    const Color ink = colourGlyphs ? canvas.color() : white;
     const Vec2 scale = canvas.pixelScale();
     if (!raster || rasterScale != scale || rasterInk != ink) {
         raster = rasterise(scale, ink);

@@ -27,8 +27,8 @@ public:
     Size textSize() const { return measured; }
     // With the fixed sides of the box in place of the text's.
     Size size() const;
-    // In the node's colour, which glyphs of their own colours, such as emoji, keep apart from.
-    void draw(Canvas& canvas, Color ink);
+    // In the colour of the node that draws it, which glyphs of their own colours, such as emoji, keep apart from.
+    void draw(Canvas& canvas);
     std::size_t bytes() const;
 
 private:

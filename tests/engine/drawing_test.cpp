@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/picture_header.h"
 #include "engine/pictures.h"
 #include "engine/sprite.h"
@@ -235,18 +236,22 @@ bool isShadeOf(Color pixel, Color ink, int opacity) {
            near(pixel.blue, ink.blue);
 }
 
-TEST_F(Drawing, ColourGlyphsKeepTheirColoursAndTheRestOfATextTakesTheLabelsColourAndOpacity) {
+TEST_F(Drawing, ColourGlyphsKeepTheirColoursAndTheRestOfATextTakesTheColourAndOpacityOfItsNode) {
     const std::string letters = "Ag";
-    for (const Font& font : {systemFont(60), fileFont("fonts/georgia.ttf", 60)}) {
-        Label* label = scene->add(make<Label>(letters + nameWithEmoji, font));
-        label->anchor = {0, 0};
-        label->position = {10, 100};
+    // A text button's colour and opacity apply to its label.
+    for (const auto& [font, isButton] :
+         {std::pair{systemFont(60), false}, {fileFont("fonts/georgia.ttf", 60), false}, {systemFont(60), true}}) {
+        const std::string text = letters + nameWithEmoji;
+        const Handle<Node> shown = isButton ? Handle<Node>(textButton(text, font, [] {})) : make<Label>(text, font);
+        Node* node = scene->add(shown);
+        node->anchor = {0, 0};
+        node->position = {10, 100};
         const int lettersEnd = 10 + static_cast<int>(make<Label>(letters, font)->size().width);
-        const int emojiEnd = 10 + static_cast<int>(make<Label>(letters + nameWithEmoji, font)->size().width);
-        // The same label in one colour after another, as a tint would change it.
+        const int emojiEnd = 10 + static_cast<int>(make<Label>(text, font)->size().width);
+        // The same node in one colour after another, as a tint would change it.
         for (const auto& [ink, opacity] : {std::pair{black, 255}, {red, 255}, {white, 128}, {blue, 128}}) {
-            label->color = ink;
-            label->opacity = static_cast<std::uint8_t>(opacity);
+            node->color = ink;
+            node->opacity = static_cast<std::uint8_t>(opacity);
             const auto drawn = pixels();
             std::vector<Color> ofLetters, ofEmoji;
             for (std::size_t index = 0; index < drawn.size(); ++index) {
@@ -262,7 +267,7 @@ TEST_F(Drawing, ColourGlyphsKeepTheirColoursAndTheRestOfATextTakesTheLabelsColou
             EXPECT_GT(yellowPixels(ofEmoji), 200) << opacity;
             EXPECT_TRUE(std::ranges::all_of(ofEmoji, [&](Color pixel) { return pixel.red <= opacity + 1; }));
         }
-        label->removeFromParent();
+        node->removeFromParent();
     }
     EXPECT_TRUE(missing.empty());
 }
