@@ -88,18 +88,19 @@ void Canvas::drawBitmap(std::shared_ptr<const Bitmap> bitmap, PixelRect source, 
     if (!source.empty()) addItem(std::move(bitmap), source, toPixels(placement.apply(box)));
 }
 
-void Canvas::drawSharp(std::shared_ptr<const Bitmap> bitmap, Vec2 upperLeft) {
+void Canvas::drawSharp(std::shared_ptr<const Bitmap> bitmap, Vec2 upperLeft, Tint tint) {
     const PixelRect corner = toPixels(placement.apply(Rect{upperLeft.x, upperLeft.y, 0, 0}));
     const PixelRect source = bitmap->area();
-    addItem(std::move(bitmap), source, {corner.x, corner.y, source.width, source.height});
+    addItem(std::move(bitmap), source, {corner.x, corner.y, source.width, source.height}, tint);
 }
 
 void Canvas::fill(Rect box) {
     addItem(nullptr, {}, toPixels(placement.apply(box)));
 }
 
-void Canvas::addItem(std::shared_ptr<const Bitmap> bitmap, PixelRect source, PixelRect target) {
-    DrawItem item{std::move(bitmap), source, target, {}, current->rotation, current->color, current->opacity};
+void Canvas::addItem(std::shared_ptr<const Bitmap> bitmap, PixelRect source, PixelRect target, Tint tint) {
+    const Color color = tint == Tint::NodeColour ? current->color : white;
+    DrawItem item{std::move(bitmap), source, target, {}, current->rotation, color, current->opacity};
     if (item.bitmap && item.bitmap->pixels.size() == 1) turnIntoFill(item);
     item.clip = intersection(item.rotation == 0 ? target : sweptArea(target), toPixels(bounds(*clip)));
     if (item.opacity == 0 || target.empty() || item.clip.empty()) return;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Whether a bitmap takes the colour of the node that draws it, or keeps its own.
+enum class Tint { NodeColour, None };
+
 // Turns a scene graph into a draw list. Nodes draw on it in their own coordinates, in their own colour and opacity.
 class Canvas {
 public:
@@ -16,19 +19,22 @@ public:
 
     void drawBitmap(std::shared_ptr<const Bitmap> bitmap, Rect box);
     void drawBitmap(std::shared_ptr<const Bitmap> bitmap, PixelRect source, Rect box);
-    // Draws a bitmap pixel for pixel, for one that was made at pixelScale().
-    void drawSharp(std::shared_ptr<const Bitmap> bitmap, Vec2 upperLeft);
+    // Draws a bitmap pixel for pixel, for one that was made at pixelScale(). Untinted, it still takes the opacity.
+    void drawSharp(std::shared_ptr<const Bitmap> bitmap, Vec2 upperLeft, Tint tint = Tint::NodeColour);
     void fill(Rect box);
 
     // Screen pixels to one unit of the node that is drawing.
     Vec2 pixelScale() const { return placement.scale; }
+    // That of the node that is drawing, which tints what it draws.
+    Color color() const { return current->color; }
     bool isOnScreen(Rect box) const;
 
 private:
     void paint(const Node& node, const Placement& parent, const Polygon& parentClip);
     PixelRect toPixels(Rect onScreen) const;
     Rect fromPixels(PixelRect pixels) const;
-    void addItem(std::shared_ptr<const Bitmap> bitmap, PixelRect source, PixelRect target);
+    void addItem(std::shared_ptr<const Bitmap> bitmap, PixelRect source, PixelRect target,
+                 Tint tint = Tint::NodeColour);
     void addInBands(const DrawItem& item);
 
     Size screen;

@@ -4,6 +4,7 @@
 #include "engine/strings.h"
 
 #include <cmath>
+#include <pango/pangofc-font.h>
 
 namespace engine {
 namespace {
@@ -36,6 +37,18 @@ std::string withKoreanWordsJoined(const std::string& text) {
     return joined;
 }
 
+// Such as emoji, which keep their colours whatever the text's colour.
+bool hasColourGlyphs(const PangoLayoutLine& line) {
+    for (const GSList* entry = line.runs; entry; entry = entry->next) {
+        PangoFont* font = static_cast<const PangoGlyphItem*>(entry->data)->item->analysis.font;
+        FcBool colour = FcFalse;
+        if (PANGO_IS_FC_FONT(font))
+            FcPatternGetBool(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_COLOR, 0, &colour);
+        if (colour) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TextLayout::TextLayout(TextRequest request, Fonts& fonts)
@@ -60,6 +73,7 @@ TextLayout::TextLayout(TextRequest request, Fonts& fonts)
         PangoRectangle extent;
         pango_layout_line_get_extents(glyphs, nullptr, &extent);
         lines.push_back({glyphs, fromPango(extent.width)});
+        colourGlyphs = colourGlyphs || hasColourGlyphs(*glyphs);
         measured.width = std::max(measured.width, std::ceil(lines.back().width));
     }
     measured.height = std::ceil(lineHeight * static_cast<float>(lines.size()));
@@ -80,15 +94,20 @@ Vec2 TextLayout::margin(Vec2 scale) const {
 
 void TextLayout::draw(Canvas& canvas) {
     if (!canvas.isOnScreen({0, 0, size().width, size().height})) return;
+    // Plain glyphs are drawn white and tinted with the node, so that one raster serves every colour. Colour glyphs
+    // would be tinted too, so a text that has them is drawn in its colour.
+    const Color ink = colourGlyphs ? canvas.color() : white;
     const Vec2 scale = canvas.pixelScale();
-    if (!raster || rasterScale != scale) {
-        raster = rasterise(scale);
+    if (!raster || rasterScale != scale || rasterInk != ink) {
+        raster = rasterise(scale, ink);
         rasterScale = scale;
+        rasterInk = ink;
     }
-    canvas.drawSharp(raster, {-margin(scale).x / scale.x, size().height + margin(scale).y / scale.y});
+    canvas.drawSharp(raster, {-margin(scale).x / scale.x, size().height + margin(scale).y / scale.y},
+                     colourGlyphs ? Tint::None : Tint::NodeColour);
 }
 
-std::shared_ptr<const Bitmap> TextLayout::rasterise(Vec2 scale) const {
+std::shared_ptr<const Bitmap> TextLayout::rasterise(Vec2 scale, Color ink) const {
     const Vec2 border = margin(scale);
     Vec2 extent = size().at(scale.x, scale.y) + border * 2;
     if (measured.height > size().height) extent.y -= border.y;
@@ -98,7 +117,8 @@ std::shared_ptr<const Bitmap> TextLayout::rasterise(Vec2 scale) const {
     const CairoContext cairo = drawInto(*bitmap);
     cairo_translate(cairo.get(), border.x, border.y);
     cairo_scale(cairo.get(), scale.x, scale.y);
-    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    const auto channel = [](std::uint8_t value) { return value / 255.0; };
+    cairo_set_source_rgb(cairo.get(), channel(ink.red), channel(ink.green), channel(ink.blue));
     float top = 0;
     for (const Line& line : lines) {
         if (top >= size().height) break;

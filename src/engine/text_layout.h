@@ -27,6 +27,7 @@ public:
     Size textSize() const { return measured; }
     // With the fixed sides of the box in place of the text's.
     Size size() const;
+    // In the colour of the node that draws it, which glyphs of their own colours, such as emoji, keep apart from.
     void draw(Canvas& canvas);
     std::size_t bytes() const;
 
@@ -36,7 +37,7 @@ private:
         float width;
     };
 
-    std::shared_ptr<const Bitmap> rasterise(Vec2 scale) const;
+    std::shared_ptr<const Bitmap> rasterise(Vec2 scale, Color ink) const;
     // Whole pixels around the box, for strokes that reach beyond their letters' places.
     Vec2 margin(Vec2 scale) const;
 
@@ -46,9 +47,11 @@ private:
     float lineHeight = 0;
     float ascent = 0;
     Size measured;
-    // White, at the scale at which it was last drawn.
+    bool colourGlyphs = false;
+    // At the scale and in the colour in which it was last drawn; white unless the text has colour glyphs.
     std::shared_ptr<const Bitmap> raster;
     Vec2 rasterScale;
+    Color rasterInk;
 };
 
 // Lays texts out once and shares them. Of those that no label holds, it keeps only the latest few.

@@ -1,10 +1,12 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/picture_header.h"
 #include "engine/pictures.h"
 #include "engine/sprite.h"
 #include "engine/strings.h"
+#include "support/emoji.h"
 #include "support/engine_test.h"
 
 #include <random>
@@ -224,6 +226,50 @@ TEST_F(Drawing, BrokenAndHugeTextsAreDrawnAsFarAsTheyCanBe) {
     Label* label = scene->add(make<Label>(std::string(100'000, 'W'), systemFont(60)));
     label->anchor = {0, 0};
     EXPECT_GT(std::ranges::count(pixels(), white), 0);
+}
+
+// Whether the pixel is the ink over black, as the letters' edges are, and no brighter than the opacity lets it be.
+bool isShadeOf(Color pixel, Color ink, int opacity) {
+    const int level = std::max({pixel.red, pixel.green, pixel.blue});
+    const auto near = [&](int shown, int full) { return std::abs(shown - full * level / 255) <= 2; };
+    return level <= opacity + 1 && near(pixel.red, ink.red) && near(pixel.green, ink.green) &&
+           near(pixel.blue, ink.blue);
+}
+
+TEST_F(Drawing, ColourGlyphsKeepTheirColoursAndTheRestOfATextTakesTheColourAndOpacityOfItsNode) {
+    const std::string letters = "Ag";
+    // A text button's colour and opacity apply to its label.
+    for (const auto& [font, isButton] :
+         {std::pair{systemFont(60), false}, {fileFont("fonts/georgia.ttf", 60), false}, {systemFont(60), true}}) {
+        const std::string text = letters + nameWithEmoji;
+        const Handle<Node> shown = isButton ? Handle<Node>(textButton(text, font, [] {})) : make<Label>(text, font);
+        Node* node = scene->add(shown);
+        node->anchor = {0, 0};
+        node->position = {10, 100};
+        const int lettersEnd = 10 + static_cast<int>(make<Label>(letters, font)->size().width);
+        const int emojiEnd = 10 + static_cast<int>(make<Label>(text, font)->size().width);
+        // The same node in one colour after another, as a tint would change it.
+        for (const auto& [ink, opacity] : {std::pair{black, 255}, {red, 255}, {white, 128}, {blue, 128}}) {
+            node->color = ink;
+            node->opacity = static_cast<std::uint8_t>(opacity);
+            const auto drawn = pixels();
+            std::vector<Color> ofLetters, ofEmoji;
+            for (std::size_t index = 0; index < drawn.size(); ++index) {
+                const int x = static_cast<int>(index % screenWidth);
+                if (x < lettersEnd - 2) ofLetters.push_back(drawn[index]);
+                if (x > emojiEnd - 40 && x < emojiEnd) ofEmoji.push_back(drawn[index]);
+            }
+            const auto lettersShow = std::ranges::count_if(ofLetters, [&](Color pixel) {
+                return std::max({pixel.red, pixel.green, pixel.blue}) >= opacity - 2;
+            });
+            EXPECT_TRUE(ink == black || lettersShow > 0) << opacity;
+            EXPECT_TRUE(std::ranges::all_of(ofLetters, [&](Color pixel) { return isShadeOf(pixel, ink, opacity); }));
+            EXPECT_GT(yellowPixels(ofEmoji), 200) << opacity;
+            EXPECT_TRUE(std::ranges::all_of(ofEmoji, [&](Color pixel) { return pixel.red <= opacity + 1; }));
+        }
+        node->removeFromParent();
+    }
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST(HanForms, FollowTheDeviceLanguage) {

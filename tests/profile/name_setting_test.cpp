@@ -3,6 +3,7 @@
 #include "app/store_keys.h"
 #include "net/network_tool.h"
 #include "profile/form_test.h"
+#include "support/emoji.h"
 
 class NameScene : public FormTest {
 protected:
@@ -46,6 +47,28 @@ TEST_F(NameScene, TheLimitCountsCharactersAndTheLongestNamesShowWhole) {
             EXPECT_NEAR(shown->seen.width, shown->box.width, 0.01) << name;
         }
     }
+}
+
+TEST_F(NameScene, AnEmojiCountsAsOneCharacterAndShowsInColourInTheBoxes) {
+    launch();
+    openWithNamesShown();
+    const std::string emoji = "😀";
+    fillIn({nameWithEmoji + emoji + emoji + emoji + emoji + emoji, "Lane"});
+    EXPECT_EQ(inputTexts().at(0), nameWithEmoji + emoji + emoji + emoji + emoji);
+
+    fillIn({nameWithEmoji});
+    const auto inColour = [&] {
+        const auto shown = findText(nameWithEmoji);
+        return shown && yellowPixels(session->colorsIn(shown->box)) > 200;
+    };
+    EXPECT_TRUE(inColour());
+    tapSceneOk();
+    EXPECT_EQ(store().getString(key::firstName), nameWithEmoji);
+
+    // As the settings show it.
+    ASSERT_TRUE(waitForScene("Home"));
+    openWithNamesShown();
+    EXPECT_TRUE(inColour());
 }
 
 TEST_F(NameScene, ASyllableStillBeingComposedBelongsToTheName) {

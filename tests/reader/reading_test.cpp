@@ -1,4 +1,5 @@
 #include "reader/reader_test.h"
+#include "support/emoji.h"
 
 namespace {
 
@@ -33,6 +34,19 @@ TEST_F(ReadingTest, TapsPlayAScriptWithItsStagingToTheInterlude) {
     EXPECT_EQ(sceneName(), "NextChapterLoading");
     EXPECT_EQ(currentSelectChapter, 2);
     EXPECT_THAT(missingResources(), IsEmpty());
+}
+
+TEST_F(ReadingTest, AnEmojiInTheNameShowsInColourInTheDialogueAndTheSpeakerBox) {
+    launchWith(toJson({{.dialogue = "Hello, [NAME].", .speaker = "[NAME]", .background = "cafe.jpg"}}));
+    store().setString(key::firstName, nameWithEmoji);
+    open<ReadStory>();
+    awaitReveal();
+    const std::string name = nameWithEmoji + std::string(" Lane");
+    for (const std::string& text : {"Hello, " + name + ".", name}) {
+        const auto shown = findText(text);
+        ASSERT_TRUE(shown) << text;
+        EXPECT_GT(yellowPixels(session->colorsIn(shown->box)), 200) << text;
+    }
 }
 
 TEST_F(ReadingTest, FiguresStandAtThePlacesOfTheLayout) {

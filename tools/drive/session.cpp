@@ -10,6 +10,8 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cxxabi.h>
 
 namespace drive {
@@ -124,6 +126,24 @@ std::vector<Sight> Session::look() const {
 bool Session::saveScreenshot(const std::filesystem::path& file) {
     director().draw();
     return screen.savePng(file);
+}
+
+std::vector<Color> Session::colorsIn(Rect box) {
+    director().draw();
+    const Size window = director().windowSize(), shown = screen.size();
+    // A place in the window, as a pixel of the screen.
+    const auto pixel = [](float at, float windowLength, float screenLength) {
+        return static_cast<int>(std::clamp(std::round(at / windowLength * screenLength), 0.0f, screenLength));
+    };
+    const int left = pixel(box.x, window.width, shown.width), right = pixel(box.right(), window.width, shown.width);
+    const int top = pixel(window.height - box.top(), window.height, shown.height);
+    const int bottom = pixel(window.height - box.y, window.height, shown.height);
+    std::vector<Color> colors;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            colors.push_back(screen.colorAt(x, y));
+    }
+    return colors;
 }
 
 std::vector<Event> Session::takeEvents() {

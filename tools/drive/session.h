@@ -42,6 +42,8 @@ public:
     // In drawing order.
     std::vector<Sight> look() const;
     bool saveScreenshot(const std::filesystem::path& file);
+    // What the screen shows within a box in the window, in rows from the top.
+    std::vector<engine::Color> colorsIn(engine::Rect box);
     bool isSoundPaused() const { return speaker.paused; }
     // What has happened since the last call.
     std::vector<Event> takeEvents();
