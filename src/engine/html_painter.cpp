@@ -42,7 +42,8 @@ void decorate(PangoLayout* layout, unsigned decoration) {
 } // namespace
 
 HtmlPainter::HtmlPainter(int viewWidth, int viewHeight)
-    : view(0, 0, viewWidth, viewHeight), context(makeScalableContext()) {}
+    : view(0, 0, viewWidth, viewHeight), fontMap(pango_cairo_font_map_new()),
+      context(makeScalableContext(fontMap.get())) {}
 
 HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                          unsigned decoration, litehtml::font_metrics* metrics) {

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Measures and draws for litehtml: text, list markers, background colours and straight borders. The device that it
-// is handed is a Cairo context.
+// is handed is a Cairo context. Its fonts come from a font map of its own, so that it can measure on one thread while
+// others draw text.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
@@ -54,6 +55,7 @@ public:
 
 private:
     Box view;
+    PangoHandle<PangoFontMap> fontMap;
     PangoHandle<PangoContext> context;
 };
 
