@@ -47,7 +47,8 @@ constexpr const char* defaultStyle = R"(
 
 } // namespace
 
-// In this order, because the tree gives its fonts back to the painter when it goes.
+// In this order, because the tree gives its fonts back to the painter when it goes. Once the page has been drawn
+// into the painter, which keeps what it drew, the tree is let go.
 struct HtmlPage::Document {
     HtmlPainter painter;
     litehtml::context styles{};
@@ -81,6 +82,9 @@ void HtmlPage::render(int viewWidth, int viewHeight) {
     tree.render(viewWidth);
     pageSize = {static_cast<float>(std::clamp(tree.width(), viewWidth, longestSide)),
                 static_cast<float>(std::clamp(tree.height(), viewHeight, longestSide))};
+    const litehtml::position wholePage(0, 0, static_cast<int>(pageSize.width), static_cast<int>(pageSize.height));
+    tree.draw(0, 0, 0, &wholePage);
+    document->tree.reset();
 }
 
 HtmlPage::~HtmlPage() = default;
@@ -92,10 +96,8 @@ void HtmlPage::paint(Bitmap& bitmap, Vec2 scale, float top) const {
     // Moving by whole bitmap pixels keeps the letters from shimmering while the page scrolls.
     cairo_translate(cairo.get(), 0, -std::round(top * scale.y));
     cairo_scale(cairo.get(), scale.x, scale.y);
-
-    const litehtml::position inView(0, static_cast<int>(top) - 1, static_cast<int>(pageSize.width),
-                                    static_cast<int>(bitmap.height / scale.y) + 3);
-    document->tree->draw(reinterpret_cast<litehtml::uint_ptr>(cairo.get()), 0, 0, &inView);
+    document->painter.drawKept(cairo.get(), static_cast<int>(top) - 1,
+                               static_cast<int>(top + static_cast<float>(bitmap.height) / scale.y) + 3);
 }
 
 } // namespace engine
