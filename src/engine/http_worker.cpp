@@ -148,7 +148,8 @@ void HttpWorker::collectEndedTransfers() {
 }
 
 void HttpWorker::startDigest(HttpExchange exchange) {
-    auto job = std::make_shared<Digest>(std::move(exchange.response), std::exchange(exchange.request.digest, {}));
+    auto job = std::make_shared<Digest>(
+        Digest{.response = std::move(exchange.response), .digest = std::exchange(exchange.request.digest, {})});
     {
         const std::lock_guard lock(digests->mutex);
         ++digests->running;
