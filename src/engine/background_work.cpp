@@ -13,8 +13,8 @@ constexpr unsigned mostWorkers = 8;
 
 class Workers {
 public:
-    Workers() {
-        for (unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers); count > 0; --count)
+    explicit Workers(unsigned count) {
+        for (; count > 0; --count)
             std::thread([this] { work(); }).detach();
     }
 
@@ -47,10 +47,15 @@ private:
 
 } // namespace
 
+// Never destroyed: their threads may still be waiting for work while the process ends.
 void runInBackground(std::function<void()> job) {
-    // Never destroyed: its threads may still be waiting for work while the process ends.
-    static Workers* const workers = new Workers;
+    static Workers* const workers = new Workers(std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers));
     workers->add(std::move(job));
+}
+
+void runInTurn(std::function<void()> job) {
+    static Workers* const worker = new Workers(1);
+    worker->add(std::move(job));
 }
 
 } // namespace engine

@@ -12,14 +12,13 @@ constexpr long connectSeconds = 30;
 constexpr long transferSeconds = 60;
 constexpr long mostRedirects = 5;
 constexpr long mostConnectionsPerHost = 6;
-constexpr std::size_t largestBody = 64 << 20;
 constexpr int longestSleepMilliseconds = 60'000;
 
 // Taking fewer bytes than were offered fails the transfer.
 std::size_t appendToBody(char* bytes, std::size_t /*always one*/, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > largestBody) return 0;
-    body.append(bytes, count);
+    auto& [request, response] = *static_cast<HttpExchange*>(target);
+    if (response.body.size() + count > request.largestBody) return 0;
+    response.body.append(bytes, count);
     return count;
 }
 
@@ -40,7 +39,7 @@ CURL* makeHandle(HttpExchange& exchange) {
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange.response.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
@@ -155,7 +154,7 @@ void HttpWorker::startDigest(HttpExchange exchange) {
         ++digests->running;
     }
     digesting.push_back({std::move(exchange.request), job});
-    runInBackground([job = std::move(job), board = digests] {
+    runInTurn([job = std::move(job), board = digests] {
         job->digest(job->response);
         job->digest = nullptr;
         const std::lock_guard lock(board->mutex);

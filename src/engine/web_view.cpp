@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/director.h"
+#include "engine/html_bounds.h"
 #include "engine/html_page.h"
 #include "engine/http.h"
 #include "engine/log.h"
@@ -56,6 +57,7 @@ void WebView::startLoad() {
     const int width = wholePixels(size().width / layoutZoom), height = wholePixels(size().height / layoutZoom);
     const auto laidOut = std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit});
     http().send({.url = address,
+                 .largestBody = largestPage,
                  .onResponse =
                      [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
                          const auto view = std::static_pointer_cast<WebView>(weak.lock());
