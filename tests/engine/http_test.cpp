@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -44,6 +47,34 @@ TEST(Http, WhatCannotOrMustNotBeFetchedFailsWithAReason) {
         EXPECT_FALSE(response.transferred) << url;
         EXPECT_NE(response.error, "") << url;
     }
+}
+
+TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOutliveItsClient) {
+    TestServer server;
+    server.answer("/page", "words");
+    const auto mainThread = std::this_thread::get_id();
+    auto digested = std::make_shared<std::string>();
+    HttpClient client("");
+    const HttpResponse response =
+        fetch(client, {.url = server.origin() + "/page", .digest = [=](const HttpResponse& answer) {
+                           if (std::this_thread::get_id() != mainThread) *digested = answer.body + " digested";
+                       }});
+    EXPECT_EQ(response.body, "words");
+    EXPECT_EQ(*digested, "words digested");
+
+    std::promise<void> started, released, finished;
+    {
+        HttpClient gone("");
+        gone.send({.url = server.origin() + "/page",
+                   .digest = [&, release = released.get_future().share()](const HttpResponse&) {
+                       started.set_value();
+                       release.wait();
+                       finished.set_value();
+                   }});
+        EXPECT_EQ(started.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    }
+    released.set_value();
+    EXPECT_EQ(finished.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {
