@@ -78,6 +78,8 @@ private:
             busy = true;
             busySince = Clock::now();
             const unsigned mine = ++turn;
+            // The watch starts counting.
+            changed.notify_all();
             lock.unlock();
             job();
             job = nullptr;

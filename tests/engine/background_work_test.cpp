@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -11,30 +12,45 @@ using namespace engine;
 
 namespace {
 
+// The jobs own their promises, since one may still be setting its value when the test has seen it and ended.
+using Promise = std::shared_ptr<std::promise<void>>;
+
+Promise makePromise() {
+    return std::make_shared<std::promise<void>>();
+}
+
+bool isKept(const Promise& promise) {
+    return promise->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+}
+
 TEST(BackgroundWork, JobsInTurnRunOneAtATimeAndOneThatHangsHoldsUpTheNextOnlyForAWhile) {
-    std::atomic<int> running = 0;
-    std::mutex mutex;
-    std::vector<int> order;
-    std::promise<void> allDone;
+    struct Record {
+        std::atomic<int> running = 0;
+        std::mutex mutex;
+        std::vector<int> order;
+    };
+    const auto record = std::make_shared<Record>();
+    const Promise allDone = makePromise();
     for (int job = 1; job <= 3; ++job) {
-        runInTurn([&, job] {
-            const int together = ++running;
+        runInTurn([record, allDone, job] {
+            const int together = ++record->running;
             {
-                const std::lock_guard lock(mutex);
-                order.push_back(together == 1 ? job : -job);
+                const std::lock_guard lock(record->mutex);
+                record->order.push_back(together == 1 ? job : -job);
             }
-            --running;
-            if (job == 3) allDone.set_value();
+            --record->running;
+            if (job == 3) allDone->set_value();
         });
     }
-    ASSERT_EQ(allDone.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(isKept(allDone));
+    const std::lock_guard lock(record->mutex);
+    EXPECT_EQ(record->order, (std::vector<int>{1, 2, 3}));
 
-    std::promise<void> released, nextRan;
-    runInTurn([release = released.get_future().share()] { release.wait(); });
-    runInTurn([&] { nextRan.set_value(); });
-    EXPECT_EQ(nextRan.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    released.set_value();
+    const Promise released = makePromise(), nextRan = makePromise();
+    runInTurn([release = released->get_future().share()] { release.wait(); });
+    runInTurn([nextRan] { nextRan->set_value(); });
+    EXPECT_TRUE(isKept(nextRan));
+    released->set_value();
 }
 
 } // namespace

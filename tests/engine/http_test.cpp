@@ -62,19 +62,21 @@ TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOu
     EXPECT_EQ(response.body, "words");
     EXPECT_EQ(*digested, "words digested");
 
-    std::promise<void> started, released, finished;
+    // The digest owns its promises, since it may still be setting a value when the test has seen it and ended.
+    const auto started = std::make_shared<std::promise<void>>(), finished = std::make_shared<std::promise<void>>();
+    std::promise<void> released;
     {
         HttpClient gone("");
         gone.send({.url = server.origin() + "/page",
-                   .digest = [&, release = released.get_future().share()](const HttpResponse&) {
-                       started.set_value();
+                   .digest = [started, finished, release = released.get_future().share()](const HttpResponse&) {
+                       started->set_value();
                        release.wait();
-                       finished.set_value();
+                       finished->set_value();
                    }});
-        EXPECT_EQ(started.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        EXPECT_EQ(started->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
     }
     released.set_value();
-    EXPECT_EQ(finished.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(finished->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {
