@@ -9,4 +9,9 @@ namespace engine {
 // Whoever hands over a job waits for it before anything it uses goes.
 void runInBackground(std::function<void()> job);
 
+// Runs the jobs one after the other, on threads of their own: for long jobs, which would otherwise hold up the short
+// ones above, and could together take much more memory than one. A job that takes more than a few seconds, which
+// may never end, is left to its thread, and the next one starts on another.
+void runInTurn(std::function<void()> job);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/html_page.h"
 
 #include "engine/cairo_surface.h"
+#include "engine/html_bounds.h"
 #include "engine/html_painter.h"
 #include "engine/strings.h"
 
@@ -10,11 +11,6 @@
 namespace engine {
 namespace {
 
-// Far above the depth of any real page.
-constexpr int mostOpenTags = 500;
-// These need no end tag, and cannot pile up inside one another by themselves.
-constexpr std::string_view flatTags[] = {"br", "hr", "img", "input", "link", "meta", "p",
-                                         "li", "dt", "dd",  "tr",    "td",   "th"};
 // Keeps a page that claims an absurd size within what can be scrolled and drawn.
 constexpr int longestSide = 1'000'000;
 
@@ -51,37 +47,44 @@ constexpr const char* defaultStyle = R"(
 
 } // namespace
 
-// In this order, because the tree gives its fonts back to the painter when it goes.
+// In this order, because the tree gives its fonts back to the painter when it goes. Once the page has been drawn
+// into the painter, which keeps what it drew, the tree is let go.
 struct HtmlPage::Document {
     HtmlPainter painter;
     litehtml::context styles{};
     litehtml::document::ptr tree{};
 };
 
-bool HtmlPage::canLayOut(std::string_view html) {
-    std::map<std::string_view, int> openByName;
-    int open = 0;
-    for (auto at = html.find('<'); at != html.npos && open <= mostOpenTags; at = html.find('<', at + 1)) {
-        const bool closes = html.substr(at).starts_with("</");
-        const std::string_view rest = html.substr(at + (closes ? 2 : 1));
-        const std::string_view name = rest.substr(0, rest.find_first_of("<>/ \t\r\n"));
-        if (name.empty() || !g_ascii_isalpha(name.front()) || std::ranges::count(flatTags, name) > 0) continue;
-        int& count = openByName[name];
-        const int change = closes ? -std::min(count, 1) : 1;
-        count += change;
-        open += change;
-    }
-    return open <= mostOpenTags;
+std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot) {
+    // Checked before the text is cleaned, which copies it.
+    whyNot = html.size() > largestPage ? "it is too long" : "";
+    if (!whyNot.empty()) return nullptr;
+    const std::string text = validUtf8(html);
+    whyNot = whyNotParsed(text);
+    if (!whyNot.empty()) return nullptr;
+
+    std::unique_ptr<HtmlPage> page(new HtmlPage(text, viewWidth, viewHeight));
+    whyNot = whyNotLaidOut(*page->document->tree->root());
+    if (!whyNot.empty()) return nullptr;
+    page->render(viewWidth, viewHeight);
+    return page;
 }
 
 HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight)
     : document(new Document{HtmlPainter(viewWidth, viewHeight)}) {
     auto& [painter, styles, tree] = *document;
     styles.load_master_stylesheet(defaultStyle);
-    tree = litehtml::document::createFromUTF8(validUtf8(html).c_str(), &painter, &styles);
-    tree->render(viewWidth);
-    pageSize = {static_cast<float>(std::clamp(tree->width(), viewWidth, longestSide)),
-                static_cast<float>(std::clamp(tree->height(), viewHeight, longestSide))};
+    tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &styles);
+}
+
+void HtmlPage::render(int viewWidth, int viewHeight) {
+    litehtml::document& tree = *document->tree;
+    tree.render(viewWidth);
+    pageSize = {static_cast<float>(std::clamp(tree.width(), viewWidth, longestSide)),
+                static_cast<float>(std::clamp(tree.height(), viewHeight, longestSide))};
+    const litehtml::position wholePage(0, 0, static_cast<int>(pageSize.width), static_cast<int>(pageSize.height));
+    tree.draw(0, 0, 0, &wholePage);
+    document->tree.reset();
 }
 
 HtmlPage::~HtmlPage() = default;
@@ -93,10 +96,8 @@ void HtmlPage::paint(Bitmap& bitmap, Vec2 scale, float top) const {
     // Moving by whole bitmap pixels keeps the letters from shimmering while the page scrolls.
     cairo_translate(cairo.get(), 0, -std::round(top * scale.y));
     cairo_scale(cairo.get(), scale.x, scale.y);
-
-    const litehtml::position inView(0, static_cast<int>(top) - 1, static_cast<int>(pageSize.width),
-                                    static_cast<int>(bitmap.height / scale.y) + 3);
-    document->tree->draw(reinterpret_cast<litehtml::uint_ptr>(cairo.get()), 0, 0, &inView);
+    document->painter.drawKept(cairo.get(), static_cast<int>(top) - 1,
+                               static_cast<int>(top + static_cast<float>(bitmap.height) / scale.y) + 3);
 }
 
 } // namespace engine

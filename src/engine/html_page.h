@@ -8,13 +8,13 @@
 
 namespace engine {
 
-// A page of HTML, laid out once. Lengths are in page pixels, y down.
+// A page of HTML, laid out once. Lengths are in page pixels, y down. It shares nothing with other pages or with
+// the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
 public:
-    // False for a page that leaves so many tags open that laying it out might overflow the stack.
-    static bool canLayOut(std::string_view html);
+    // Null for a page beyond what a web view takes (html_bounds.h); `whyNot` then says why.
+    static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot);
 
-    HtmlPage(const std::string& html, int viewWidth, int viewHeight);
     ~HtmlPage();
 
     // At least that of the view.
@@ -24,6 +24,10 @@ public:
 
 private:
     struct Document;
+
+    // Parses the page and applies its styles.
+    HtmlPage(const std::string& html, int viewWidth, int viewHeight);
+    void render(int viewWidth, int viewHeight);
 
     std::unique_ptr<Document> document;
     Size pageSize;

@@ -15,15 +15,21 @@ PangoLayout* layoutOf(HtmlPainter::Id font, const char* text) {
     return layout;
 }
 
-cairo_t* inked(HtmlPainter::Id device, litehtml::web_color color) {
-    auto* cairo = reinterpret_cast<cairo_t*>(device);
+void inked(cairo_t* cairo, litehtml::web_color color) {
     cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
-    return cairo;
 }
 
-void fill(HtmlPainter::Id device, litehtml::web_color color, double x, double y, double width, double height) {
-    cairo_t* cairo = inked(device, color);
-    cairo_rectangle(cairo, x, y, width, height);
+void drawText(cairo_t* cairo, HtmlPainter::Id font, const char* text, const HtmlPainter::Box& box) {
+    // The font's own baseline, which a word in a fallback face would otherwise leave.
+    const double baseline = pango_units_to_double(pango_layout_get_baseline(layoutOf(font, "")));
+    cairo_move_to(cairo, box.x, box.y + baseline);
+    pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layoutOf(font, text), 0));
+    cairo_new_path(cairo);
+}
+
+void drawDot(cairo_t* cairo, const HtmlPainter::Box& box) {
+    const double radius = box.width / 2.0;
+    cairo_arc(cairo, box.x + radius, box.y + box.height / 2.0, radius, 0, 2 * std::numbers::pi);
     cairo_fill(cairo);
 }
 
@@ -42,7 +48,8 @@ void decorate(PangoLayout* layout, unsigned decoration) {
 } // namespace
 
 HtmlPainter::HtmlPainter(int viewWidth, int viewHeight)
-    : view(0, 0, viewWidth, viewHeight), context(makeScalableContext()) {}
+    : view(0, 0, viewWidth, viewHeight), fontMap(pango_cairo_font_map_new()),
+      context(makeScalableContext(fontMap.get())) {}
 
 HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                          unsigned decoration, litehtml::font_metrics* metrics) {
@@ -65,11 +72,8 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
     metrics->descent = metrics->height - metrics->ascent;
     metrics->x_height = size / 2;
     metrics->draw_spaces = decoration != litehtml::font_decoration_none;
+    fonts.emplace_back(layout);
     return reinterpret_cast<Id>(layout);
-}
-
-void HtmlPainter::delete_font(Id font) {
-    g_object_unref(reinterpret_cast<PangoLayout*>(font));
 }
 
 int HtmlPainter::text_width(const char* text, Id font) {
@@ -101,42 +105,47 @@ void HtmlPainter::split_text(const char* text, const TextSink& onWord, const Tex
     endWord();
 }
 
-void HtmlPainter::draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) {
-    // The font's own baseline, which a word in a fallback face would otherwise leave.
-    const double baseline = pango_units_to_double(pango_layout_get_baseline(layoutOf(font, "")));
-    cairo_t* cairo = inked(device, color);
-    cairo_move_to(cairo, box.x, box.y + baseline);
-    pango_cairo_show_layout_line(cairo, pango_layout_get_line_readonly(layoutOf(font, text), 0));
-    cairo_new_path(cairo);
+void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::web_color color, const Box& box) {
+    strokes.push_back({Stroke::Shape::Text, box, color, font, text});
 }
 
-void HtmlPainter::draw_list_marker(Id device, const litehtml::list_marker& marker) {
-    cairo_t* cairo = inked(device, marker.color);
-    const double radius = marker.pos.width / 2.0;
-    cairo_arc(cairo, marker.pos.x + radius, marker.pos.y + marker.pos.height / 2.0, radius, 0, 2 * std::numbers::pi);
-    cairo_fill(cairo);
+void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
+    strokes.push_back({Stroke::Shape::Dot, marker.pos, marker.color});
 }
 
-void HtmlPainter::draw_background(Id device, const litehtml::background_paint& background) {
-    const Box& box = background.clip_box;
-    if (background.is_root) {
-        cairo_paint(inked(device, background.color));
-    } else {
-        fill(device, background.color, box.x, box.y, box.width, box.height);
-    }
+void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
+    const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
+    strokes.push_back({shape, background.clip_box, background.color});
 }
 
-void HtmlPainter::draw_borders(Id device, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
-    const auto side = [device](const litehtml::border& border, double x, double y, double width, double height) {
+void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
+    const auto side = [this](const litehtml::border& border, int x, int y, int width, int height) {
         if (border.width > 0 && border.style > litehtml::border_style_hidden) {
-            fill(device, border.color, x, y, width, height);
+            strokes.push_back({Stroke::Shape::Rectangle, Box(x, y, width, height), border.color});
         }
     };
-    const double x = box.x, y = box.y;
+    const int x = box.x, y = box.y;
     side(borders.top, x, y, box.width, borders.top.width);
     side(borders.bottom, x, y + box.height - borders.bottom.width, box.width, borders.bottom.width);
     side(borders.left, x, y, borders.left.width, box.height);
     side(borders.right, x + box.width - borders.right.width, y, borders.right.width, box.height);
+}
+
+void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
+    for (const Stroke& stroke : strokes) {
+        const Box& box = stroke.box;
+        if (stroke.shape != Stroke::Shape::Everything && (box.bottom() < top || box.top() > bottom)) continue;
+        inked(cairo, stroke.color);
+        switch (stroke.shape) {
+        case Stroke::Shape::Text: drawText(cairo, stroke.font, stroke.text.c_str(), box); break;
+        case Stroke::Shape::Dot: drawDot(cairo, box); break;
+        case Stroke::Shape::Rectangle:
+            cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
+            cairo_fill(cairo);
+            break;
+        case Stroke::Shape::Everything: cairo_paint(cairo); break;
+        }
+    }
 }
 
 void HtmlPainter::get_media_features(litehtml::media_features& media) const {

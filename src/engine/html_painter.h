@@ -6,8 +6,10 @@
 
 namespace engine {
 
-// Measures and draws for litehtml: text, list markers, background colours and straight borders. The device that it
-// is handed is a Cairo context.
+// Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and straight
+// borders. Going through a whole page takes long, and longer the deeper it nests, so the part of it that is in view
+// is drawn from what was kept. Its fonts come from a font map of its own, so that it can measure on one thread
+// while others draw text.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
@@ -16,9 +18,12 @@ public:
 
     HtmlPainter(int viewWidth, int viewHeight);
 
+    // Draws what was kept that lies between those heights, in page pixels.
+    void drawKept(cairo_t* cairo, int top, int bottom) const;
+
     Id create_font(const char* families, int size, int weight, litehtml::font_style style, unsigned decoration,
                    litehtml::font_metrics* metrics) override;
-    void delete_font(Id font) override;
+    void delete_font(Id /*font*/) override {}
     int text_width(const char* text, Id font) override;
     // Cuts wherever a line may break. Left to itself, litehtml keeps a run of kana in one piece however long it is.
     void split_text(const char* text, const TextSink& onWord, const TextSink& onSpace) override;
@@ -26,6 +31,7 @@ public:
     int get_default_font_size() const override { return 16; }
     const char* get_default_font_name() const override { return "sans-serif"; }
 
+    // These keep what they are asked to draw; the device is not used.
     void draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) override;
     void draw_list_marker(Id device, const litehtml::list_marker& marker) override;
     void draw_background(Id device, const litehtml::background_paint& background) override;
@@ -53,8 +59,22 @@ public:
     }
 
 private:
+    // One thing that litehtml drew.
+    struct Stroke {
+        enum class Shape { Text, Dot, Rectangle, Everything };
+        Shape shape;
+        Box box;
+        litehtml::web_color color;
+        Id font = 0;
+        std::string text{};
+    };
+
     Box view;
+    PangoHandle<PangoFontMap> fontMap;
     PangoHandle<PangoContext> context;
+    // The strokes use them after litehtml has let them go.
+    std::vector<PangoHandle<PangoLayout>> fonts;
+    std::vector<Stroke> strokes;
 };
 
 } // namespace engine

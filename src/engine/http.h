@@ -35,6 +35,11 @@ struct HttpRequest {
     std::size_t largestBody = defaultLargestBody;
     // Called once, on the main thread, during a later frame. Whatever it points at must still be there then.
     std::function<void(const HttpResponse&)> onResponse{};
+    // Called once on another thread with the whole answer, before onResponse gets it: for work that would hold up
+    // the frames, such as laying out a page. Digests run one at a time. Until its own returns, the request counts as
+    // in flight. It is destroyed on that thread, maybe after the client has gone, so it may hold nothing that
+    // belongs to the main thread.
+    std::function<void(const HttpResponse&)> digest{};
 };
 
 struct HttpExchange {

@@ -1,5 +1,7 @@
 #include "engine/http_worker.h"
 
+#include "engine/background_work.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -87,13 +89,26 @@ std::vector<HttpExchange> HttpWorker::takeEnded() {
     std::vector<HttpExchange> exchanges;
     for (Transfer& transfer : std::exchange(ended, {}))
         exchanges.push_back(std::move(transfer.exchange));
+
+    const std::lock_guard board(digests->mutex);
+    std::erase_if(digesting, [&](Digesting& answer) {
+        if (answer.job->done) exchanges.push_back({std::move(answer.request), std::move(answer.job->response)});
+        return answer.job->done;
+    });
     return exchanges;
 }
 
 void HttpWorker::waitUntilIdle(float seconds) {
-    std::unique_lock lock(mutex);
-    transferEnded.wait_for(lock, std::chrono::duration<double>(seconds),
-                           [this] { return waiting.empty() && running.empty(); });
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    {
+        std::unique_lock lock(mutex);
+        transferEnded.wait_until(lock, until, [this] { return waiting.empty() && running.empty(); });
+    }
+    // An answer is counted here before its transfer leaves the running ones.
+    std::unique_lock lock(digests->mutex);
+    digests->digestEnded.wait_until(lock, until, [this] { return digests->running == 0; });
 }
 
 void HttpWorker::run() {
@@ -133,9 +148,32 @@ void HttpWorker::collectEndedTransfers() {
         curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &response.status);
         curl_multi_remove_handle(multi, transfer->handle);
         curl_easy_cleanup(transfer->handle);
-        ended.splice(ended.end(), running, transfer);
+        if (transfer->exchange.request.digest) {
+            startDigest(std::move(transfer->exchange));
+            running.erase(transfer);
+        } else {
+            ended.splice(ended.end(), running, transfer);
+        }
     }
     transferEnded.notify_all();
+}
+
+void HttpWorker::startDigest(HttpExchange exchange) {
+    auto job = std::make_shared<Digest>(
+        Digest{.response = std::move(exchange.response), .digest = std::exchange(exchange.request.digest, {})});
+    {
+        const std::lock_guard lock(digests->mutex);
+        ++digests->running;
+    }
+    digesting.push_back({std::move(exchange.request), job});
+    runInTurn([job = std::move(job), board = digests] {
+        job->digest(job->response);
+        job->digest = nullptr;
+        const std::lock_guard lock(board->mutex);
+        job->done = true;
+        --board->running;
+        board->digestEnded.notify_all();
+    });
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/director.h"
+#include "engine/html_bounds.h"
 #include "engine/html_page.h"
 #include "engine/http.h"
 #include "engine/log.h"
@@ -52,27 +53,39 @@ void WebView::startLoad() {
     if (shouldLoad && !shouldLoad(address)) return;
 
     nextLoadFrame = director().frameNumber() + director().framesIn(secondsBetweenLoads);
-    http().send({.url = address, .onResponse = [weak = weak_from_this(), load = latestLoad](const auto& response) {
-                     const auto view = std::static_pointer_cast<WebView>(weak.lock());
-                     if (view && view->latestLoad == load) view->finishLoad(response);
-                 }});
+    const float layoutZoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
+    const int width = wholePixels(size().width / layoutZoom), height = wholePixels(size().height / layoutZoom);
+    const auto laidOut = std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit});
+    http().send({.url = address,
+                 .largestBody = largestPage,
+                 .onResponse =
+                     [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
+                         const auto view = std::static_pointer_cast<WebView>(weak.lock());
+                         if (view && view->latestLoad == load) view->finishLoad(response, *laidOut);
+                     },
+                 // Laying a long page out takes many frames. A view that has gone needs no page.
+                 .digest =
+                     [weak = weak_from_this(), laidOut, width, height](const HttpResponse& response) {
+                         if (weak.expired() || !response.succeeded()) return;
+                         laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot);
+                     }});
 }
 
-void WebView::finishLoad(const HttpResponse& response) {
+void WebView::finishLoad(const HttpResponse& response, LaidOut& laidOut) {
     const std::string loaded = address;
-    if (response.succeeded() && HtmlPage::canLayOut(response.body)) {
-        show(response.body);
+    if (laidOut.page) {
+        show(std::move(laidOut.page), laidOut.fitsView);
     } else {
-        logInfo("cannot show ", loaded, ": status ", response.status, " ", response.error);
+        if (laidOut.whyNot.empty()) laidOut.whyNot = "status " + std::to_string(response.status) + " " + response.error;
+        logInfo("cannot show ", loaded, ": ", laidOut.whyNot);
         if (onFailed) onFailed(loaded);
     }
     if (onFinished) onFinished(loaded);
 }
 
-void WebView::show(const std::string& html) {
-    zoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
-    page = std::make_unique<HtmlPage>(html, wholePixels(size().width / zoom), wholePixels(size().height / zoom));
-    if (scalesPagesToFit) zoom = size().width / page->size().width;
+void WebView::show(std::unique_ptr<HtmlPage> laidOut, bool fitsView) {
+    page = std::move(laidOut);
+    zoom = fitsView ? size().width / page->size().width : 1;
     rendering.reset();
     scrollTo(0);
 }

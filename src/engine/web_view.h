@@ -11,7 +11,8 @@ class HtmlPage;
 struct HttpResponse;
 
 // Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
-// that the page refers to. It is placed by its lower-left corner, and may be removed while a load is in flight.
+// that the page refers to. A page is laid out off the main thread, and one beyond what the view takes fails to
+// load. The view is placed by its lower-left corner, and may be removed while a load is in flight.
 class WebView : public Layer {
 public:
     explicit WebView(Size viewSize);
@@ -40,9 +41,16 @@ private:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
 
+    // A page as it was laid out for the view, off the main thread, or why it was not.
+    struct LaidOut {
+        bool fitsView = false;
+        std::unique_ptr<HtmlPage> page{};
+        std::string whyNot{};
+    };
+
     void startLoad();
-    void finishLoad(const HttpResponse& response);
-    void show(const std::string& html);
+    void finishLoad(const HttpResponse& response, LaidOut& laidOut);
+    void show(std::unique_ptr<HtmlPage> laidOut, bool fitsView);
     void scrollTo(float offset);
 
     std::string address;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -55,6 +58,36 @@ TEST(Http, AnAnswerLongerThanItsRequestTakesFails) {
         EXPECT_EQ(response.transferred, largest == 1000) << largest;
         EXPECT_EQ(response.error, largest == 1000 ? "" : "the answer is larger than 999 bytes");
     }
+}
+
+TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOutliveItsClient) {
+    TestServer server;
+    server.answer("/page", "words");
+    const auto mainThread = std::this_thread::get_id();
+    auto digested = std::make_shared<std::string>();
+    HttpClient client("");
+    const HttpResponse response =
+        fetch(client, {.url = server.origin() + "/page", .digest = [=](const HttpResponse& answer) {
+                           if (std::this_thread::get_id() != mainThread) *digested = answer.body + " digested";
+                       }});
+    EXPECT_EQ(response.body, "words");
+    EXPECT_EQ(*digested, "words digested");
+
+    // The digest owns its promises, since it may still be setting a value when the test has seen it and ended.
+    const auto started = std::make_shared<std::promise<void>>(), finished = std::make_shared<std::promise<void>>();
+    std::promise<void> released;
+    {
+        HttpClient gone("");
+        gone.send({.url = server.origin() + "/page",
+                   .digest = [started, finished, release = released.get_future().share()](const HttpResponse&) {
+                       started->set_value();
+                       release.wait();
+                       finished->set_value();
+                   }});
+        EXPECT_EQ(started->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    }
+    released.set_value();
+    EXPECT_EQ(finished->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {

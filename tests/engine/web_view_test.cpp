@@ -89,6 +89,30 @@ TEST_F(WebViewTest, AFailedLoadReportsItsFailureAndThenItsEndAndKeepsThePage) {
     EXPECT_EQ(colorAt(100, 100), red);
 }
 
+// Each of these would crash the app, hold it up for minutes or take gigabytes, however small some of them are.
+TEST_F(WebViewTest, APageBeyondWhatTheViewTakesFailsToLoadAndThePageBeforeStays) {
+    show(redOverBlue);
+    takeTrace();
+    std::string formattingKeptOpen = "<div>";
+    for (int element = 0; element < 200; ++element)
+        formattingKeptOpen += "<b id=" + std::to_string(element) + ">";
+    for (const std::string& html : {
+             repeated("<div><!--</div>-->", 3000),
+             repeated(R"(<div title="</div>">)", 3000),
+             "<svg>" + repeated("<td>", 1000),
+             repeated("<table><tr><td>", 5) + "cell",
+             repeated(R"(<div style="display: table-cell">)", 5) + "cell",
+             "<table><tr><td colspan=1000>wide" + repeated("<tr><td>narrow", 300),
+             formattingKeptOpen + "</div>" + repeated("<div>each copies them all</div>", 200),
+             repeated("<p>" + repeated("word ", 100), 600),
+         }) {
+        SCOPED_TRACE(html.substr(0, 40));
+        show(html);
+        EXPECT_EQ(takeTrace(), "failed finished");
+        EXPECT_EQ(colorAt(100, 100), red);
+    }
+}
+
 TEST_F(WebViewTest, NonsenseIsShownAsFarAsItGoes) {
     for (const std::string& html : {
              std::string(),
@@ -97,6 +121,7 @@ TEST_F(WebViewTest, NonsenseIsShownAsFarAsItGoes) {
              std::string("<table><td colspan=0 rowspan=-1><ol start=x><li><table><caption></ol>a"),
              std::string("&#xD800; &#0; &#xFFFF; &#x110000;"),
              repeated("<div>", 490) + "deep",
+             repeated("<table><tr><td>", 4) + "cell",
              repeated("<p>1 < 2<br><!-- note -->", 2000),
          }) {
         SCOPED_TRACE(html.substr(0, 40));

@@ -66,6 +66,18 @@ TEST_F(PrivacyPage, RaisesOneAlertAfterHalfAMinuteAndStillShowsALatePage) {
     EXPECT_TRUE(waitUntil([&] { return view().isShown(); }));
 }
 
+TEST_F(PrivacyPage, APageBeyondWhatTheViewTakesIsAFailedLoad) {
+    std::string nested;
+    for (int level = 0; level < 3000; ++level)
+        nested += "<div><!--</div>-->";
+    server.answer("/privacy/", nested);
+    openHome();
+    openPage();
+    seconds(30);
+    EXPECT_FALSE(isSpinning() || view().isShown());
+    EXPECT_THAT(alerts(), ElementsAre(ElementsAre("Network Error", HasSubstr("unable to connect server"))));
+}
+
 TEST_F(PrivacyPage, CanBeClosedWhileItLoads) {
     server.staySilent("/privacy/");
     openHome();

@@ -4,12 +4,15 @@
 #include "app/store_keys.h"
 #include "drive/scratch_session.h"
 #include "engine/store.h"
+#include "engine/web_view.h"
+#include "server/listener.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <malloc.h>
+#include <thread>
 
 namespace {
 
@@ -22,6 +25,10 @@ double percentile(std::vector<double> values, double share) {
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
 }
 
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 double mebibytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -30,8 +37,9 @@ double mebibytesInUse() {
 // Reads as a player does, drawing every frame, and sorts the frames' times by what happened in them.
 class Player {
 public:
-    // A returning player, who is spared the name scene and the tutorials.
-    Player() {
+    // A returning player, who is spared the name scene and the tutorials. Requests to the app's servers go to
+    // `serverOrigin`.
+    explicit Player(const std::string& serverOrigin = "") : session(optionsWith(serverOrigin)) {
         for (const char* name : {key::firstName, key::lastName})
             engine::store().setString(name, "Ada");
         for (const char* visits : {key::homeVisits, key::chooserVisits, key::readerVisits})
@@ -71,6 +79,26 @@ public:
         sceneChanges.clear();
     }
 
+    // From the tap on the privacy button until the page is on screen, in frames paced as on a display: the longest
+    // of them and the whole time, in milliseconds.
+    std::pair<double, double> openPrivacyPage() {
+        const auto step =
+            std::chrono::round<Clock::duration>(std::chrono::duration<double>(director().frameInterval()));
+        const auto tapped = Clock::now();
+        tapButton("home_privacy_policy.png");
+        double longest = 0;
+        for (auto due = Clock::now(); !isPageShown() && millisecondsSince(tapped) < pageTimeoutMilliseconds;) {
+            std::this_thread::sleep_until(due += step);
+            const auto start = Clock::now();
+            director().runFrame();
+            director().draw();
+            longest = std::max(longest, millisecondsSince(start));
+        }
+        const double whole = millisecondsSince(tapped);
+        tapButton("web_close.png");
+        return {longest, whole};
+    }
+
     // The tap lands where the first answer of a choice is.
     void readLine(int waitFrames) {
         for (int count = 0; count < waitFrames; ++count)
@@ -78,9 +106,30 @@ public:
         frame(director().windowSize().at(0.5f, 0.7f));
     }
 
-    drive::Session session{drive::scratchOptions("bench")};
+    drive::Session session;
 
 private:
+    static constexpr double pageTimeoutMilliseconds = 30'000;
+
+    static desktop::Options optionsWith(const std::string& serverOrigin) {
+        desktop::Options options = drive::scratchOptions("bench");
+        options.environment.serverOrigin = serverOrigin;
+        return options;
+    }
+
+    static const engine::WebView* webViewIn(const engine::Node& node) {
+        if (const auto* view = dynamic_cast<const engine::WebView*>(&node)) return view;
+        for (const auto& child : node.children()) {
+            if (const auto* found = webViewIn(*child)) return found;
+        }
+        return nullptr;
+    }
+
+    static bool isPageShown() {
+        const engine::WebView* view = webViewIn(*director().runningScene());
+        return view && view->isShown();
+    }
+
     void tapButton(const std::string& picture) {
         while (director().isChangingScene())
             frame();
@@ -168,6 +217,44 @@ void tapInScriptOf(benchmark::State& state) {
     state.counters["tap median ms"] = percentile(player.taps, 0.5);
 }
 BENCHMARK(tapInScriptOf)->Arg(100)->Arg(100'000)->Iterations(90)->Unit(benchmark::kMillisecond);
+
+// Some 200 KB of headings, paragraphs and lists, as long as the longest legal texts.
+std::string longLegalPage() {
+    const std::string sentence = "The data that the service keeps about a <b>player</b> are named here, with how long "
+                                 "they are kept and <a href=\"#rights\">the rights</a> that the player has over them. ";
+    std::string page = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Terms</title>"
+                       "<style>h2 { color: #7a1f9e } li { margin-bottom: 0.3em }</style></head><body><h1>Terms</h1>";
+    for (int section = 1; page.size() < 200'000; ++section) {
+        page += "<h2>Section " + std::to_string(section) + "</h2>";
+        for (int paragraph = 0; paragraph < 4; ++paragraph) {
+            page += "<p>";
+            for (int count = 0; count < 4; ++count)
+                page += sentence;
+            page += "</p>";
+        }
+        page += "<ul><li>" + sentence + "</li><li>" + sentence + "</li><li>" + sentence + "</li></ul>";
+    }
+    return page + "</body></html>";
+}
+
+// The page is laid out off the main thread, which should leave each frame short.
+void longPrivacyPage(benchmark::State& state) {
+    const std::string page = longLegalPage();
+    const server::Listener server(0, [&page](const httplib::Request&, httplib::Response& response) {
+        response.set_content(page, "text/html; charset=utf-8");
+    });
+    Player player(server.origin());
+    std::vector<double> longest, whole;
+    for ([[maybe_unused]] auto opening : state) {
+        const auto [frame, shown] = player.openPrivacyPage();
+        longest.push_back(frame);
+        whole.push_back(shown);
+    }
+    state.counters["page KB"] = static_cast<double>(page.size()) / 1000;
+    state.counters["longest frame ms"] = percentile(longest, 1);
+    state.counters["tap to page shown median ms"] = percentile(whole, 0.5);
+}
+BENCHMARK(longPrivacyPage)->Iterations(5)->Unit(benchmark::kSecond);
 
 } // namespace
 

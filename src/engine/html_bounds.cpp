@@ -1,0 +1,169 @@
+#include "engine/html_bounds.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Real pages stay far below these.
+constexpr int mostNodes = 20'000;
+constexpr int mostDepth = 500;
+constexpr int mostNestedTables = 4;
+constexpr long long mostTableCells = 200'000;
+// Several times what the parse of a long legal text allocates. It gives up on the pages whose tags the parser
+// keeps copying, which can make a tree of gigabytes out of a few kilobytes.
+constexpr std::size_t parseBudget = 32 << 20;
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Every element that a tag makes begins at a '<' and a letter. Counting them first bounds the parse's work, which
+// grows with the square of the depth that the tags reach.
+int startTagsIn(std::string_view html) {
+    int tags = 0;
+    for (auto at = html.find('<'); at != html.npos && at + 1 < html.size(); at = html.find('<', at + 1))
+        tags += isAsciiLetter(html[at + 1]) ? 1 : 0;
+    return tags;
+}
+
+// Holds all that one parse allocates. It frees nothing before the end, so that what it has handed out is what the
+// parse has cost, and gives the parse up by jumping back to its start once that passes the budget. Only the
+// parser's own frames lie between, and they hold nothing to be undone.
+class ParseArena {
+public:
+    std::jmp_buf overBudget{};
+
+    static void* allocate(void* arena, std::size_t size) { return static_cast<ParseArena*>(arena)->take(size); }
+    static void release(void* /*arena*/, void* /*memory*/) {}
+
+private:
+    static constexpr std::size_t blockSize = 256 << 10;
+    static constexpr std::size_t alignment = alignof(std::max_align_t);
+
+    void* take(std::size_t size) {
+        size = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+        spent += size;
+        if (spent > parseBudget) std::longjmp(overBudget, 1);
+        if (size > blockSize / 4) return blocks.emplace_back(new std::max_align_t[size / alignment]).get();
+        if (left < size) {
+            next = reinterpret_cast<std::byte*>(blocks.emplace_back(new std::max_align_t[blockSize / alignment]).get());
+            left = blockSize;
+        }
+        void* taken = next;
+        next += size;
+        left -= size;
+        return taken;
+    }
+
+    std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
+    std::byte* next = nullptr;
+    std::size_t left = 0;
+    std::size_t spent = 0;
+};
+
+const GumboVector* childrenOf(const GumboNode& node) {
+    switch (node.type) {
+    case GUMBO_NODE_DOCUMENT: return &node.v.document.children;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: return &node.v.element.children;
+    default: return nullptr;
+    }
+}
+
+// The tree is walked without recursion, since it may be as deep as its tags allow.
+std::string whyNotTree(const GumboNode& document) {
+    int nodes = 0;
+    std::vector<std::pair<const GumboNode*, int>> toVisit{{&document, 0}};
+    while (!toVisit.empty()) {
+        const auto [node, depth] = toVisit.back();
+        toVisit.pop_back();
+        if (++nodes > mostNodes) return "it has too many elements";
+        if (depth > mostDepth) return "it nests too deep";
+        if (const GumboVector* children = childrenOf(*node)) {
+            for (unsigned index = 0; index < children->length; ++index)
+                toVisit.emplace_back(static_cast<const GumboNode*>(children->data[index]), depth + 1);
+        }
+    }
+    return "";
+}
+
+bool isTable(const litehtml::element& element) {
+    const litehtml::style_display display = element.get_display();
+    return display == litehtml::display_table || display == litehtml::display_inline_table;
+}
+
+bool isRowGroup(litehtml::style_display display) {
+    return display == litehtml::display_table_row_group || display == litehtml::display_table_header_group ||
+           display == litehtml::display_table_footer_group;
+}
+
+// As the library reads it.
+long long columnsOf(const litehtml::element& cell) {
+    const char* span = cell.get_attr("colspan", "1");
+    return std::max(1L, std::strtol(span, nullptr, 10));
+}
+
+// The rows of a table times the most columns that one of its rows spans: the library keeps a cell for each.
+long long cellsOf(const litehtml::element& table) {
+    long long rows = 0, columns = 0;
+    std::vector<const litehtml::element*> groups{&table};
+    while (!groups.empty()) {
+        const litehtml::element& group = *groups.back();
+        groups.pop_back();
+        for (std::size_t index = 0; index < group.get_children_count(); ++index) {
+            const litehtml::element& child = *group.get_child(static_cast<int>(index));
+            if (isRowGroup(child.get_display())) groups.push_back(&child);
+            if (child.get_display() != litehtml::display_table_row) continue;
+            ++rows;
+            long long spanned = 0;
+            for (std::size_t cell = 0; cell < child.get_children_count(); ++cell) {
+                const litehtml::element& inRow = *child.get_child(static_cast<int>(cell));
+                if (inRow.get_display() == litehtml::display_table_cell) spanned += columnsOf(inRow);
+            }
+            columns = std::max(columns, spanned);
+        }
+    }
+    return rows * columns;
+}
+
+} // namespace
+
+std::string whyNotParsed(std::string_view html) {
+    if (html.size() > largestPage) return "it is too long";
+    if (startTagsIn(html) > mostNodes) return "it has too many tags";
+
+    const auto arena = std::make_unique<ParseArena>();
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParseArena::allocate;
+    options.deallocator = &ParseArena::release;
+    options.userdata = arena.get();
+    if (setjmp(arena->overBudget) != 0) return "parsing it takes too much memory";
+    // The arena frees the tree at once.
+    const GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
+    return whyNotTree(*parsed->document);
+}
+
+std::string whyNotLaidOut(const litehtml::element& root) {
+    long long cells = 0;
+    std::vector<std::pair<const litehtml::element*, int>> toVisit{{&root, 0}};
+    while (!toVisit.empty()) {
+        const auto [element, tablesAround] = toVisit.back();
+        toVisit.pop_back();
+        const int tables = tablesAround + (isTable(*element) ? 1 : 0);
+        if (tables > mostNestedTables) return "it nests too many tables";
+        if (isTable(*element) && (cells += cellsOf(*element)) > mostTableCells) return "its tables have too many cells";
+        for (std::size_t index = 0; index < element->get_children_count(); ++index)
+            toVisit.emplace_back(element->get_child(static_cast<int>(index)).get(), tables);
+    }
+    return "";
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <litehtml/litehtml.h>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What a web view takes. Beyond these bounds parsing, laying out or drawing a page could take minutes, gigabytes or
+// the whole stack, so such a page is refused instead. Each check answers why a page is refused, or "" when it is not.
+
+// Far above what a long legal text needs, but the bytes of text that a page holds decide how long its layout takes.
+constexpr std::size_t largestPage = 256 << 10;
+
+// Judges the page from the parse that the layout library will make of it, run with the same parser and options.
+// That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
+// within that too.
+std::string whyNotParsed(std::string_view html);
+
+// Judges the tree that the library made of the page once its styles are applied, which can make tables of any
+// element: some of its layout takes twice as long for each table nested in another, and a table keeps a cell for
+// every row and column.
+std::string whyNotLaidOut(const litehtml::element& root);
+
+} // namespace engine
