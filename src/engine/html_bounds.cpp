@@ -1,5 +1,7 @@
 #include "engine/html_bounds.h"
 
+#include "engine/style_cost.h"
+
 #include <gumbo.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ constexpr int mostNodes = 20'000;
 constexpr int mostDepth = 500;
 constexpr int mostNestedTables = 4;
 constexpr long long mostTableCells = 200'000;
+// Matching a selector against an element takes some tens of nanoseconds.
+constexpr double mostMatchingSteps = 20'000'000;
 // Several times what the parse of a long legal text allocates. It gives up on the pages whose tags the parser
 // keeps copying, which can make a tree of gigabytes out of a few kilobytes.
 constexpr std::size_t parseBudget = 32 << 20;
@@ -78,9 +82,21 @@ const GumboVector* childrenOf(const GumboNode& node) {
     }
 }
 
+// The text of a <style> element.
+std::string styleSheetIn(const GumboNode& style) {
+    std::string sheet;
+    for (unsigned index = 0; index < style.v.element.children.length; ++index) {
+        const auto& child = *static_cast<const GumboNode*>(style.v.element.children.data[index]);
+        if (child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_WHITESPACE) sheet += child.v.text.text;
+    }
+    return sheet + "\n";
+}
+
 // The tree is walked without recursion, since it may be as deep as its tags allow.
 std::string whyNotTree(const GumboNode& document) {
     int nodes = 0;
+    std::vector<long long> elementsAtDepth;
+    std::string styleSheets;
     std::vector<std::pair<const GumboNode*, int>> toVisit{{&document, 0}};
     while (!toVisit.empty()) {
         const auto [node, depth] = toVisit.back();
@@ -88,10 +104,15 @@ std::string whyNotTree(const GumboNode& document) {
         if (++nodes > mostNodes) return "it has too many elements";
         if (depth > mostDepth) return "it nests too deep";
         if (const GumboVector* children = childrenOf(*node)) {
+            elementsAtDepth.resize(std::max<std::size_t>(elementsAtDepth.size(), depth + 1));
+            ++elementsAtDepth[depth];
+            if (node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE)
+                styleSheets += styleSheetIn(*node);
             for (unsigned index = 0; index < children->length; ++index)
                 toVisit.emplace_back(static_cast<const GumboNode*>(children->data[index]), depth + 1);
         }
     }
+    if (matchingSteps(styleSheets, elementsAtDepth) > mostMatchingSteps) return "its styles take too long to match";
     return "";
 }
 

@@ -105,6 +105,7 @@ TEST_F(WebViewTest, APageBeyondWhatTheViewTakesFailsToLoadAndThePageBeforeStays)
              "<table><tr><td colspan=1000>wide" + repeated("<tr><td>narrow", 300),
              formattingKeptOpen + "</div>" + repeated("<div>each copies them all</div>", 200),
              repeated("<p>" + repeated("word ", 100), 600),
+             "<style>p div div div div div { color: red }</style>" + repeated("<div>", 100) + "deep",
          }) {
         SCOPED_TRACE(html.substr(0, 40));
         show(html);
@@ -123,6 +124,8 @@ TEST_F(WebViewTest, NonsenseIsShownAsFarAsItGoes) {
              repeated("<div>", 490) + "deep",
              repeated("<table><tr><td>", 4) + "cell",
              repeated("<p>1 < 2<br><!-- note -->", 2000),
+             "<style>/* a { } */ body div p, h2 ~ p > a { color: blue } @media screen { li a { margin: 0 } }</style>" +
+                 repeated("<div>", 30) + "<p>styled",
          }) {
         SCOPED_TRACE(html.substr(0, 40));
         show(html);
