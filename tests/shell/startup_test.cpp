@@ -21,6 +21,16 @@ protected:
         tapButton("start_btn.png");
         finishSceneChange();
     }
+
+    // As a new player: start, give a name and reach the home menu.
+    void startWithAName() {
+        pressStart();
+        ASSERT_EQ(sceneName(), "NameSetting");
+        seconds(0.2f);
+        fillIn({"Ada", "Lane"});
+        tapButton("ok_btn.png");
+        ASSERT_TRUE(waitForScene("Home"));
+    }
 };
 
 TEST_F(Startup, TheDeviceLanguagePicksTheArtAndTheServersCode) {
@@ -106,12 +116,7 @@ TEST_F(Startup, TheBackKeyTogglesTheExitQuestionWhichBlocksTheStartButton) {
 
 TEST_F(Startup, AFirstLaunchLeadsToTheStoryAndASecondResumesIt) {
     launch();
-    pressStart();
-    ASSERT_EQ(sceneName(), "NameSetting");
-    seconds(0.2f);
-    fillIn({"Ada", "Lane"});
-    tapButton("ok_btn.png");
-    ASSERT_TRUE(waitForScene("Home"));
+    ASSERT_NO_FATAL_FAILURE(startWithAName());
     tapButton("tutorial_sta_reading.png");
     ASSERT_EQ(sceneName(), "ChooseStory");
     tap(at(0.5f, 0.99f));
@@ -145,12 +150,7 @@ TEST_F(Startup, ANameGivenWhereTheStoreWasBlockedIsThereAtTheNextLaunch) {
         desktop::makeDataFolder(writableFolder(device.installation));
         blocker.make(writableFolder(device.installation) / (std::string(engine::Store::fileName) + blocker.ending));
         launch(device);
-        pressStart();
-        ASSERT_EQ(sceneName(), "NameSetting");
-        seconds(0.2f);
-        fillIn({"Ada", "Lane"});
-        tapButton("ok_btn.png");
-        ASSERT_TRUE(waitForScene("Home"));
+        ASSERT_NO_FATAL_FAILURE(startWithAName());
 
         launch(device);
         pressStart();
