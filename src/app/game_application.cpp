@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "platform/android_equipment_tool.h"
+#include "resources/pack_layout.h"
 #include "shell/startup_scene.h"
 
 namespace {
@@ -33,6 +34,7 @@ bool GameApplication::launched() {
         logInfo("iphone+++++++++++++++++++++++++++++++++++");
     }
 
+    keepOwnFoldersPrivate();
     if (!director().hasView()) director().createView(APPLE_NAME);
     director().setFrameInterval(1.0f / 60);
     director().setDesignSize(designSize);

@@ -6,12 +6,15 @@
 #include "engine/strings.h"
 #include "engine/text_input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <md5.h>
 #include <random>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <thread>
@@ -38,10 +41,31 @@ std::string systemVersion() {
     return std::string(system.sysname) + " " + system.release;
 }
 
-// Random, so that it tells installations apart and nothing about the machine.
+// What a plain file at that place begins with; nothing is followed, and nothing can make the read wait.
+std::string readNumber(const std::string& file) {
+    std::string number(deviceNumberLength, '\0');
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    const ssize_t length = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+                               ? read(descriptor, number.data(), number.size())
+                               : 0;
+    if (descriptor >= 0) close(descriptor);
+    number.resize(std::max<ssize_t>(length, 0));
+    return number;
+}
+
+// Random, so that it tells installations apart and nothing about the machine. What stands in the number's place
+// and is no file, which it could not be written to, is set aside, so that the number made now is kept.
 std::string deviceNumber() {
     const std::string file = engine::files().writablePath() + "device-number";
-    std::string number = engine::files().read(file).value_or("").substr(0, deviceNumberLength);
+    if (engine::blocksAFile(file)) {
+        const std::string aside = engine::nameToSetAside(file);
+        std::error_code error;
+        std::filesystem::rename(file, aside, error);
+        if (!error) engine::logWarning(file, " is no file, and is set aside as ", aside);
+    }
+    engine::makePrivate(file);
+    std::string number = readNumber(file);
     if (number.size() == deviceNumberLength && number.find_first_not_of(hexDigits) == std::string::npos) return number;
 
     std::random_device random;

@@ -5,9 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
 #include <iostream>
 #include <malloc.h>
 #include <regex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -56,26 +58,28 @@ void checkResources(const fs::path& folder) {
     if (!fs::is_directory(folder / "kvl", ignored)) throw std::runtime_error("no resources in " + folder.string());
 }
 
-// Only the app's own user may reach what an earlier run left there, in a folder that was made open to others.
-void tightenDataFolder(const fs::path& folder) {
+// The folder that the app picks is its own, and private. One that the player named, or that is a link, keeps the mode
+// they gave it, as does everything in it but the app's own files: the log only says when others may enter it.
+void settleFolderMode(const fs::path& folder, DataFolder kind) {
     std::error_code error;
-    if ((fs::status(folder, error).permissions() & fs::perms::all) == engine::privateFolder) return;
-    const auto others = fs::perms::group_all | fs::perms::others_all;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        std::error_code ignored;
-        // A link's own permissions count for nothing, and what it leads to is not the app's.
-        if (!entry->is_symlink(ignored)) fs::permissions(entry->path(), others, fs::perm_options::remove, ignored);
+    const fs::file_status status = fs::status(folder, error);
+    if ((status.permissions() & fs::perms::all) == engine::privateFolder) return;
+    if (kind == DataFolder::Default && fs::symlink_status(folder, error).type() == fs::file_type::directory &&
+        fchmodat(AT_FDCWD, folder.c_str(), static_cast<mode_t>(engine::privateFolder), AT_SYMLINK_NOFOLLOW) == 0) {
+        return;
     }
-    fs::permissions(folder, engine::privateFolder, error);
-    if (error) engine::logWarning("cannot make the data folder ", folder.string(), " private: ", error.message());
+    if ((status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        engine::logWarning("the data folder ", folder.string(),
+                           " is open to others; it is left as it is, and the app keeps its own files in it private");
+    }
 }
 
 } // namespace
 
-void makeDataFolder(const fs::path& folder) {
+void makeDataFolder(const fs::path& folder, DataFolder kind) {
+    // A folder that the app makes is private from the start.
     std::error_code error = engine::makeFolders(folder);
-    if (!error) tightenDataFolder(folder);
+    if (!error) settleFolderMode(folder, kind);
     // Only a write tells: the permissions do not, for the superuser or on a special file system.
     std::string probe = folder / "probe-XXXXXX";
     const int file = error ? -1 : mkstemp(probe.data());
@@ -127,7 +131,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
     options.environment.writable = dataFolder.empty() ? defaultDataFolder() : fs::path(dataFolder);
     checkOrigin(options.environment.serverOrigin);
     checkResources(options.environment.resources);
-    makeDataFolder(options.environment.writable);
+    makeDataFolder(options.environment.writable, dataFolder.empty() ? DataFolder::Default : DataFolder::Named);
     return options;
 }
 

@@ -17,9 +17,13 @@ struct Options {
 // for a bad option, a data folder that cannot be written, or missing resources.
 std::optional<Options> parseOptions(int argc, const char* const* argv, const std::string& description);
 
-// Makes the writable folder, or tightens one that was made before, so that only the app's user may enter it; throws
-// std::runtime_error when it cannot be written.
-void makeDataFolder(const std::filesystem::path& folder);
+// The writable folder that the app picks is its own; one that the player names is theirs.
+enum class DataFolder { Default, Named };
+
+// Makes the writable folder so that only the app's user may enter it, or makes the default one so where an earlier
+// version left it open; throws std::runtime_error when it cannot be written. A named folder that others may enter is
+// left as it is, with a warning.
+void makeDataFolder(const std::filesystem::path& folder, DataFolder kind);
 
 // The whole of a main(): runs `body` with the options, and turns a failure into one line and a non-zero exit code.
 int runProgram(int argc, const char* const* argv, const std::string& description, void (*body)(const Options&));

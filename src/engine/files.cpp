@@ -2,8 +2,11 @@
 
 #include "engine/log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <pugixml.hpp>
@@ -15,16 +18,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool writeDurably(const fs::path& file, std::string_view bytes) {
-    const int descriptor = openPrivateFile(file, O_WRONLY | O_TRUNC);
-    std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
+constexpr mode_t modeBits = 07777;
+
+// Writes the bytes to a new file beside `file`, and gives its name; empty when that fails.
+std::string writeDurablyBeside(const fs::path& file, std::string_view bytes) {
+    std::string name = file.string() + ".unfinished-XXXXXX";
+    // Made with O_EXCL, so never through what stands at a name, and private.
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) return "";
+    std::FILE* stream = fdopen(descriptor, "wb");
     if (!stream) {
-        if (descriptor >= 0) close(descriptor);
-        return false;
+        close(descriptor);
+        unlink(name.c_str());
+        return "";
     }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    return std::fclose(stream) == 0 && written;
+    if (std::fclose(stream) == 0 && written) return name;
+    unlink(name.c_str());
+    return "";
+}
+
+// No file is opened: closing one of the database's would drop the locks that a connection of this process holds.
+void makePrivateAt(int folder, const char* name) {
+    struct stat status {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;
+    const mode_t mode = status.st_mode & modeBits;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && mode != static_cast<mode_t>(privateFile)) {
+        fchmodat(folder, name, static_cast<mode_t>(privateFile), AT_SYMLINK_NOFOLLOW);
+        return;
+    }
+    if (!S_ISDIR(status.st_mode) || mode == static_cast<mode_t>(privateFolder)) return;
+    const int inside = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inside < 0) return;
+    const int listed = dup(inside);
+    if (DIR* listing = listed < 0 ? nullptr : fdopendir(listed)) {
+        while (const dirent* entry = readdir(listing)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                makePrivateAt(inside, entry->d_name);
+        }
+        closedir(listing);
+    } else if (listed >= 0) {
+        close(listed);
+    }
+    // Last, so that a walk cut short is made again at the next launch.
+    fchmod(inside, static_cast<mode_t>(privateFolder));
+    close(inside);
 }
 
 // Calls `visit` with each key of a dictionary whose value is an element of that type.
@@ -67,22 +106,38 @@ std::error_code makeFolders(const fs::path& folder) {
     return {};
 }
 
-int openPrivateFile(const fs::path& file, int flags) {
-    const int descriptor = open(file.c_str(), flags | O_CREAT | O_CLOEXEC, static_cast<mode_t>(privateFile));
-    // The mode given to open() is only for a file that it creates.
-    if (descriptor >= 0) fchmod(descriptor, static_cast<mode_t>(privateFile));
-    return descriptor;
+void makePrivate(const fs::path& entry) {
+    makePrivateAt(AT_FDCWD, entry.c_str());
+}
+
+bool isTaken(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+bool blocksAFile(const fs::path& path) {
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(path, ignored).type();
+    return type != fs::file_type::not_found && type != fs::file_type::regular;
+}
+
+std::string nameToSetAside(const fs::path& file, std::initializer_list<const char*> endings) {
+    const auto isFree = [&](const std::string& name) {
+        return !isTaken(name) &&
+               std::none_of(endings.begin(), endings.end(), [&](const char* ending) { return isTaken(name + ending); });
+    };
+    std::string aside;
+    for (int number = 1; aside.empty() || !isFree(aside); ++number)
+        aside = file.string() + ".damaged-" + std::to_string(number);
+    return aside;
 }
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
-    std::error_code error;
     makeFolders(file.parent_path());
-    const fs::path unfinished = file.string() + ".unfinished";
-    if (writeDurably(unfinished, bytes)) {
-        fs::rename(unfinished, file, error);
-        if (!error) return true;
-    }
-    fs::remove(unfinished, error);
+    const std::string unfinished = writeDurablyBeside(file, bytes);
+    if (unfinished.empty()) return false;
+    if (rename(unfinished.c_str(), file.c_str()) == 0) return true;
+    unlink(unfinished.c_str());
     return false;
 }
 

@@ -36,11 +36,25 @@ constexpr std::filesystem::perms privateFolder = std::filesystem::perms::owner_a
 // Makes the folder and those on the way, each one it makes private. A folder that is there already counts as made.
 std::error_code makeFolders(const std::filesystem::path& folder);
 
-// Opens the file for writing with these open(2) flags, making it private when it is new and tightening it when it is
-// not; -1 when it cannot be opened.
-int openPrivateFile(const std::filesystem::path& file, int flags);
+// Makes a file or a folder of the app's private, as earlier versions did not: a plain file, or a folder with all below
+// it. No link is followed, for what it leads to is not the app's, and a file with other names is passed over, for they
+// may be outside. A folder that is private already counts as done, whatever lies below it.
+void makePrivate(const std::filesystem::path& entry);
 
-// Creates the folders on the way, and replaces what is there only once the new file is whole. The file is private.
+// Whether anything stands there, be it a link that leads nowhere.
+bool isTaken(const std::filesystem::path& path);
+
+// Whether what stands there is something other than a plain file, such as a folder, a pipe or a link, which no file
+// of the app can be read from or written through.
+bool blocksAFile(const std::filesystem::path& path);
+
+// The first of FILE.damaged-1, FILE.damaged-2 and so on at which nothing stands, nor at that name with any of the
+// endings; for setting aside what is in the way without overwriting what was set aside before.
+std::string nameToSetAside(const std::filesystem::path& file, std::initializer_list<const char*> endings = {});
+
+// Creates the folders on the way, and replaces what is there only once the new file is whole. The file is private
+// and new: it is written under a name of its own, so that nothing which stands at some name beside it, left by a
+// write cut short or put there, can redirect or stall the write.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A property list whose root dictionary holds dictionaries of strings. Anything else in it is passed over, and a

@@ -24,7 +24,10 @@ constexpr int lockWaitMilliseconds = 1000;
 enum Kind { boolKind, intKind, textKind };
 
 // The files that the database keeps beside its own, under its name with these endings.
-constexpr const char* companions[] = {"-wal", "-shm"};
+constexpr std::initializer_list<const char*> companions = {"-wal", "-shm", "-journal"};
+constexpr const char* journal = "-journal";
+// Where a journal is kept while the database is opened, which reads it in and deletes it.
+constexpr const char* journalWhileOpening = "-journal.opening";
 
 constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                               "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind, value) WITHOUT ROWID";
@@ -67,29 +70,33 @@ bool write(sqlite3* database, const std::string& key, const Store::Value& value)
     return sqlite3_step(row.get()) == SQLITE_DONE;
 }
 
-// Anything stands there, be it a link that leads nowhere.
-bool isTaken(const fs::path& path) {
-    std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
-}
-
-// What stands there is no file that a database could be kept in: a folder, a pipe, a link that leads nowhere. Only
-// its type tells, for opening a pipe could wait for ever.
-bool blocks(const fs::path& path) {
-    std::error_code ignored;
-    return isTaken(path) && !fs::is_regular_file(fs::status(path, ignored));
-}
-
-// The database's file is made private, and the database gives the same mode to those it keeps beside it. One that is
-// there is not opened: closing it would drop the locks that a connection of this process holds on it.
-void makePrivate(const fs::path& file) {
-    const int descriptor = openPrivateFile(file, O_WRONLY | O_EXCL);
-    std::error_code ignored;
-    if (descriptor >= 0) {
-        close(descriptor);
-    } else if (errno == EEXIST) {
-        fs::permissions(file, privateFile, ignored);
+// The database's file is made private, and the database gives the same mode to those it makes beside it; those that
+// an earlier version left are made private too. What is there is not opened: closing it would drop the locks that a
+// connection of this process holds on it.
+void makeFilesPrivate(const fs::path& file) {
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(privateFile));
+    if (descriptor >= 0) close(descriptor);
+    makePrivate(file);
+    for (const char* companion : companions)
+        makePrivate(file.string() + companion);
+    const std::string firstFree = nameToSetAside(file, companions);
+    for (int number = 1;; ++number) {
+        const std::string aside = file.string() + ".damaged-" + std::to_string(number);
+        if (aside == firstFree) break;
+        makePrivate(aside);
+        for (const char* companion : companions)
+            makePrivate(aside + companion);
     }
+}
+
+// The folder's own path, so that a database which is opened without following links is still found in a folder that
+// the player reaches through one.
+fs::path withoutLinksOnTheWay(const fs::path& file) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    const fs::path folder = fs::canonical(absolute.parent_path(), error);
+    return error ? absolute : folder / file.filename();
 }
 
 template <class T>
@@ -118,6 +125,8 @@ void Store::open() {
         setAside("", "was damaged")) {
         result = load();
     }
+    std::error_code ignored;
+    fs::remove(file.string() + journalWhileOpening, ignored);
     if (result == SQLITE_OK) return;
     logWarning("cannot open the store ", file.string(), ": ", sqlite3_errstr(result));
     database.reset();
@@ -126,20 +135,26 @@ void Store::open() {
 // Every flush would fail for it and leave the store in memory only. The database beside a blocked companion is kept:
 // it holds what was committed up to its last checkpoint, and its journal and index are made anew.
 void Store::setAsideWhatBlocks() {
-    if (blocks(file)) {
+    if (blocksAFile(file)) {
         setAside("", "cannot be opened where it lies");
         return;
     }
     for (const char* companion : companions) {
-        if (blocks(file.string() + companion)) setAside(companion, "cannot be opened where it lies");
+        if (blocksAFile(file.string() + companion)) setAside(companion, "cannot be opened where it lies");
     }
 }
 
 int Store::load() {
-    makePrivate(file);
+    makeFilesPrivate(file);
+    // A second name keeps the journal until the database is known to be sound.
+    std::error_code ignored;
+    fs::remove(file.string() + journalWhileOpening, ignored);
+    if (isTaken(file.string() + journal))
+        link((file.string() + journal).c_str(), (file.string() + journalWhileOpening).c_str());
     sqlite3* connection = nullptr;
-    // SQLite would read a path that starts with "file:" as an address with options.
-    int result = sqlite3_open(("." / file).c_str(), &connection);
+    // Absolute, for SQLite would read a path that starts with "file:" as an address with options.
+    int result = sqlite3_open_v2(withoutLinksOnTheWay(file).c_str(), &connection,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database.reset(connection);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(connection, lockWaitMilliseconds);
@@ -162,14 +177,7 @@ int Store::load() {
 
 bool Store::setAside(const std::string& ending, const char* what) {
     database.reset();
-    const auto isFree = [&](const std::string& name) {
-        return !isTaken(name) && std::none_of(std::begin(companions), std::end(companions),
-                                              [&](const char* companion) { return isTaken(name + companion); });
-    };
-    std::string aside;
-    for (int number = 1; aside.empty() || !isFree(aside); ++number)
-        aside = file.string() + ".damaged-" + std::to_string(number);
-
+    const std::string aside = nameToSetAside(file, companions);
     std::error_code error;
     fs::rename(file.string() + ending, aside + ending, error);
     if (error) return false;
@@ -177,6 +185,8 @@ bool Store::setAside(const std::string& ending, const char* what) {
     if (ending.empty()) {
         for (const char* companion : companions)
             fs::rename(file.string() + companion, aside + companion, error);
+        // The journal that the damaged database read in and deleted is its last trace of what it held.
+        if (!isTaken(aside + journal)) fs::rename(file.string() + journalWhileOpening, aside + journal, error);
     }
     logWarning(ending.empty() ? "the store" : "the store's " + ending.substr(1), " ", what, ", and is set aside as ",
                aside + ending);

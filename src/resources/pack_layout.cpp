@@ -7,12 +7,24 @@
 #include "net/network_tool.h"
 #include "resources/global_language.h"
 
+namespace {
+
+// Where resources lie, packaged or in the writable folder.
+constexpr const char* resourceRoot = "kvl";
+
+} // namespace
+
 std::string updateArea() {
     return engine::files().writablePath() + "vntemp";
 }
 
 std::string projectFolder() {
     return engine::files().writablePath() + PROJECT_NAME;
+}
+
+void keepOwnFoldersPrivate() {
+    for (const std::string& folder : {updateArea(), projectFolder(), engine::files().writablePath() + resourceRoot})
+        engine::makePrivate(folder);
 }
 
 std::vector<std::string> characterFolders() {
@@ -29,7 +41,7 @@ std::vector<std::string> characterFolders() {
 }
 
 std::string resourcePathOf(const std::string& packPath) {
-    const std::filesystem::path file = "kvl/" + packPath;
+    const std::filesystem::path file = resourceRoot + ("/" + packPath);
     std::filesystem::path folder = file.parent_path();
     const std::string scriptFolder = GlobalLanguage::exchangeCharacterName(folder.filename());
     if (!scriptFolder.empty()) folder.replace_filename(scriptFolder);

@@ -10,6 +10,10 @@
 std::string updateArea();
 std::string projectFolder();
 
+// Makes the app's own folders in the writable folder private, with all below them, where an earlier version left
+// them open to others: the update area, the project folder and the resources put in place of packaged ones.
+void keepOwnFoldersPrivate();
+
 // Below "res/common/" and "res/language/".
 inline constexpr std::array packCommonFolders{"background", "character", "sound"};
 inline constexpr std::array packLanguages{"english", "french", "japanese", "korean"};

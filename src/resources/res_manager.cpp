@@ -7,11 +7,16 @@
 #include "platform/equipment_tool.h"
 #include "resources/pack_layout.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 std::string ResManager::isUserDocumentsRes(const std::string& path) const {
     const std::string candidate = engine::files().writablePath() + path;
-    return std::ifstream(candidate).is_open() ? candidate : path;
+    // Without waiting, as opening a pipe would.
+    const int file = open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return path;
+    close(file);
+    return candidate;
 }
 
 void ResManager::createFolder() const {

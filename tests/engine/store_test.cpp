@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,13 +56,31 @@ TEST_F(StoreFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
 
     EXPECT_EQ(files().read(file.string() + ".damaged-1"), garbage);
     EXPECT_EQ(files().read(file.string() + ".damaged-2"), cutOff);
+
+    // A journal beside it is the last trace of what it held, and goes with it.
+    writeFile(file, garbage);
+    const std::string journal(3000, 'j');
+    writeFile(file.string() + "-journal", journal);
+    launchAndStore();
+    EXPECT_EQ(files().read(file.string() + ".damaged-3"), garbage);
+    EXPECT_EQ(files().read(file.string() + ".damaged-3-journal"), journal);
+    // Nothing of it is left beside the new one.
+    std::set<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "")) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(file.filename().string()) && !name.starts_with(file.filename().string() + ".damaged-"))
+            beside.insert(name);
+    }
+    EXPECT_THAT(beside, testing::ElementsAre(file.filename()));
 }
 
 TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
     for (const StoreBlocker& blocker : storeBlockers) {
         SCOPED_TRACE(blocker.name);
         const std::filesystem::path store = folder / blocker.name / Store::fileName;
+        const std::filesystem::path outside = folder / (blocker.name + " outside"s);
         std::filesystem::create_directory(store.parent_path());
+        std::filesystem::create_directory(outside);
         {
             Store earlier(store);
             earlier.setString("kept", "yes");
@@ -69,7 +88,8 @@ TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
         }
         // Only a companion can stand beside a store.
         if (!*blocker.ending) std::filesystem::remove(store);
-        blocker.make(store.string() + blocker.ending);
+        blocker.make(store.string() + blocker.ending, outside);
+        const auto outsideBefore = snapshotOf(outside);
 
         testing::internal::CaptureStderr();
         {
@@ -84,6 +104,7 @@ TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
         EXPECT_EQ(reopened.getString("name"), "Ada");
         EXPECT_EQ(reopened.getString("kept"), *blocker.ending ? "yes" : "");
         EXPECT_EQ(std::filesystem::symlink_status(aside).type(), blocker.type);
+        EXPECT_EQ(snapshotOf(outside), outsideBefore);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "resources/play_backguroun_music.h"
 #include "support/app_test.h"
 
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,6 +25,20 @@ TEST_F(ResourceFolders, AFileInTheWritableFolderTakesThePackagedOnesPlace) {
     ASSERT_EQ(events().size(), 1u);
     EXPECT_EQ(events()[0].name, copy);
     EXPECT_TRUE(events()[0].loops);
+}
+
+TEST_F(ResourceFolders, APipeInTheirPlaceIsNoResourceAndNothingWaitsForIt) {
+    const std::string music = "kvl/res/common/sound/fun_time.mp3",
+                      background = "kvl/res/language/english/ui/start_bg.jpg";
+    desktop::makeDataFolder(writableFolder(), desktop::DataFolder::Named);
+    for (const std::string& path : {music, background}) {
+        fs::create_directories((writableFolder() / path).parent_path());
+        mkfifo((writableFolder() / path).c_str(), 0600);
+    }
+    launch();
+    EXPECT_TRUE(showsPicture("start_btn.png"));
+    EXPECT_THAT(missingResources(), testing::UnorderedElementsAre((writableFolder() / music).string(),
+                                                                  (writableFolder() / background).string()));
 }
 
 TEST_F(ResourceFolders, EachLanguageGetsAFolderForEveryNameThatStaysInIt) {

@@ -3,6 +3,7 @@
 #include "resources/res_manager.h"
 #include "shell/shell_test.h"
 #include "shell/tutorial_home_layer.h"
+#include "support/outside_files.h"
 #include "support/store_blockers.h"
 
 #include <sys/stat.h>
@@ -147,14 +148,58 @@ TEST_F(Startup, ANameGivenWhereTheStoreWasBlockedIsThereAtTheNextLaunch) {
     for (const StoreBlocker& blocker : storeBlockers) {
         SCOPED_TRACE(blocker.name);
         const Device device{.installation = blocker.name};
-        desktop::makeDataFolder(writableFolder(device.installation));
-        blocker.make(writableFolder(device.installation) / (std::string(engine::Store::fileName) + blocker.ending));
+        const fs::path outside = writableFolder(blocker.name + std::string(" outside"));
+        desktop::makeDataFolder(writableFolder(device.installation), device.dataFolder);
+        fs::create_directory(outside);
+        blocker.make(writableFolder(device.installation) / (std::string(engine::Store::fileName) + blocker.ending),
+                     outside);
+        const auto outsideBefore = snapshotOf(outside);
         launch(device);
         ASSERT_NO_FATAL_FAILURE(startWithAName());
 
         launch(device);
         pressStart();
         EXPECT_EQ(sceneName(), "Home");
+        EXPECT_EQ(snapshotOf(outside), outsideBefore);
+    }
+}
+
+TEST_F(Startup, WhatStandsInTheDeviceNumbersWayNeitherStallsTheLaunchNorChangesTheNumber) {
+    struct Case {
+        const char* name;
+        // In the data folder.
+        const char* at;
+        void (*make)(const fs::path& at, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"a folder", "device-number", blockers::folder},
+        {"a pipe", "device-number", blockers::pipe},
+        {"a link to a file outside", "device-number",
+         [](const fs::path& at, const fs::path& outside) {
+             blockers::linkTo(at, outside, "notes.txt", "Buy milk.\n");
+         }},
+        {"a link at the name of a write cut short", "device-number.unfinished",
+         [](const fs::path& at, const fs::path& outside) {
+             blockers::linkTo(at, outside, "notes.txt", "Buy milk.\n");
+         }},
+        {"a pipe at the name of a write cut short", "device-number.unfinished", blockers::pipe},
+    };
+    for (const auto& [name, at, make] : cases) {
+        SCOPED_TRACE(name);
+        const Device device{.installation = name};
+        const fs::path outside = writableFolder(name + std::string(" outside"));
+        desktop::makeDataFolder(writableFolder(device.installation), device.dataFolder);
+        fs::create_directory(outside);
+        make(writableFolder(device.installation) / at, outside);
+        const auto outsideBefore = snapshotOf(outside);
+
+        launch(device);
+        const std::string number = networkTool->UserInfo.device_no;
+        EXPECT_THAT(number, testing::MatchesRegex("[0-9a-f]{32}"));
+        launch(device);
+        EXPECT_EQ(networkTool->UserInfo.device_no, number);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writableFolder(device.installation) / "device-number")));
+        EXPECT_EQ(snapshotOf(outside), outsideBefore);
     }
 }
 
@@ -237,31 +282,101 @@ std::vector<std::string> openToOthers(const fs::path& folder) {
 }
 
 TEST_F(DataChain, KeepsAllItWritesToThePlayerAlsoInAFolderThatWasOpenToOthers) {
-    quit();
-    // As an earlier version left it, and with a mask that lets others read what is made.
-    const mode_t usualMask = umask(S_IWGRP | S_IWOTH);
-    const fs::perms readable = fs::perms::group_read | fs::perms::others_read;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(writableFolder())) {
-        fs::permissions(entry.path(),
-                        entry.is_directory() ? readable | fs::perms::group_exec | fs::perms::others_exec : readable,
-                        fs::perm_options::add);
-    }
-    fs::permissions(writableFolder(), fs::perms::owner_all | readable, fs::perm_options::add);
-    ASSERT_FALSE(openToOthers(writableFolder()).empty());
-    // These are made anew.
-    fs::remove(writableFolder() / engine::Store::fileName);
-    fs::remove(writableFolder() / "device-number");
+    // The folder that the app picks is its own; one that the player named keeps the mode they gave it.
+    for (const auto& [kind, openAfter] :
+         {std::pair{desktop::DataFolder::Named, std::vector<std::string>{"."}}, {desktop::DataFolder::Default, {}}}) {
+        SCOPED_TRACE(kind == desktop::DataFolder::Named ? "named" : "default");
+        quit();
+        // As an earlier version left it, and with a mask that lets others read what is made.
+        const mode_t usualMask = umask(S_IWGRP | S_IWOTH);
+        const fs::perms readable = fs::perms::group_read | fs::perms::others_read;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(writableFolder())) {
+            fs::permissions(entry.path(),
+                            entry.is_directory() ? readable | fs::perms::group_exec | fs::perms::others_exec : readable,
+                            fs::perm_options::add);
+        }
+        fs::permissions(writableFolder(), fs::perms::owner_all | readable, fs::perm_options::add);
+        ASSERT_FALSE(openToOthers(writableFolder()).empty());
+        // These are made anew.
+        fs::remove(writableFolder() / engine::Store::fileName);
+        fs::remove(writableFolder() / "device-number");
 
-    launchAsReturningPlayer({.server = server.origin()});
-    seconds(1);
-    enterAt(Stage::HeadPictures, {"pictures/renzo_avatar.png"});
-    ASSERT_TRUE(waitForScene("LoadingDownload"));
-    ASSERT_TRUE(waitForScene("StartupScene"));
-    umask(usualMask);
-    EXPECT_TRUE(wasDownloaded("ui/renzo_avatar.png") && wasDownloaded("news/ferry.jpg") &&
-                fs::exists(writableFolder() / "device-number"));
-    EXPECT_TRUE(fs::exists(writableFolder() / (std::string(engine::Store::fileName) + "-wal")));
-    EXPECT_THAT(openToOthers(writableFolder()), IsEmpty());
+        launchAsReturningPlayer({.server = server.origin(), .dataFolder = kind});
+        seconds(1);
+        enterAt(Stage::HeadPictures, {"pictures/renzo_avatar.png"});
+        ASSERT_TRUE(waitForScene("LoadingDownload"));
+        ASSERT_TRUE(waitForScene("StartupScene"));
+        umask(usualMask);
+        EXPECT_TRUE(wasDownloaded("ui/renzo_avatar.png") && wasDownloaded("news/ferry.jpg") &&
+                    fs::exists(writableFolder() / "device-number"));
+        EXPECT_TRUE(fs::exists(writableFolder() / (std::string(engine::Store::fileName) + "-wal")));
+        EXPECT_EQ(openToOthers(writableFolder()), openAfter);
+    }
+}
+
+// Counts the lines of standard error that hold the text.
+std::size_t linesWith(const std::string& output, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(DataChain, LeavesThePlayersOwnFilesAndFolderAsTheyWere) {
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool throughALink;
+        // The app's resources folder is a link to a folder of theirs, say on another disk.
+        bool downloadsElsewhere;
+    };
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::path elsewhere = writableFolder("elsewhere");
+    fs::create_directory(elsewhere);
+    writeOutside(elsewhere / "twin.txt", "Both names are mine.\n");
+    for (const auto& [name, mode, throughALink, downloadsElsewhere] :
+         {Case{"a folder of theirs", open, false, false},
+          {"a shared folder", fs::perms::all | fs::perms::sticky_bit, false, false},
+          {"a link to a folder of theirs", open, true, false},
+          {"a folder of theirs that keeps the downloads elsewhere", open, false, true}}) {
+        SCOPED_TRACE(name);
+        const fs::path theirs = writableFolder(name + std::string(throughALink ? " behind the link" : ""));
+        const fs::path downloads = writableFolder(name + std::string(" downloads"));
+        fs::create_directories(theirs / "photos");
+        writeOutside(theirs / "notes.txt", "Tea at four.\n");
+        writeOutside(theirs / "photos" / "cat.jpg", "not really a cat", fs::perms::owner_all | open);
+        fs::permissions(theirs / "photos", open);
+        fs::create_hard_link(elsewhere / "twin.txt", theirs / "twin.txt");
+        fs::permissions(theirs, mode);
+        if (throughALink) fs::create_directory_symlink(theirs, writableFolder(name));
+        if (downloadsElsewhere) {
+            fs::create_directory(downloads);
+            fs::permissions(downloads, open);
+            fs::create_directory_symlink(downloads, theirs / "kvl");
+        }
+        const auto theirsBefore = snapshotOf(theirs), elsewhereBefore = snapshotOf(elsewhere);
+
+        testing::internal::CaptureStderr();
+        launch({.server = server.origin(), .installation = name});
+        const std::string launchOutput = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(linesWith(launchOutput, "is open to others"), 1U) << launchOutput;
+        seconds(1);
+        enterAt(Stage::HeadPictures, {"pictures/renzo_avatar.png"});
+        ASSERT_TRUE(waitForScene("LoadingDownload"));
+        ASSERT_TRUE(waitForScene("StartupScene"));
+        ASSERT_TRUE(wasDownloaded("ui/renzo_avatar.png"));
+
+        auto theirsAfter = snapshotOf(theirs);
+        std::erase_if(theirsAfter, [&](const auto& entry) { return !theirsBefore.contains(entry.first); });
+        EXPECT_EQ(theirsAfter, theirsBefore);
+        EXPECT_EQ(snapshotOf(elsewhere), elsewhereBefore);
+        EXPECT_TRUE(fs::is_symlink(writableFolder(name)) == throughALink);
+        if (downloadsElsewhere) {
+            EXPECT_EQ(fs::status(downloads).permissions(), open);
+            EXPECT_TRUE(fs::exists(downloads / "res/language/english/ui/renzo_avatar.png"));
+        }
+    }
 }
 
 TEST_F(DataChain, EndsOnTheSceneWhenThereIsNoNewerPack) {

@@ -28,7 +28,7 @@ void AppTest::launch(const Device& device) {
     quit();
     history.clear();
     const fs::path writable = writableFolder(device.installation), replaced = folder / "resources";
-    desktop::makeDataFolder(writable);
+    desktop::makeDataFolder(writable, device.dataFolder);
     session.emplace(desktop::Options{
         device.screen,
         {device.language, fs::exists(replaced) ? replaced : packagedResources, writable, device.server}});
@@ -36,7 +36,7 @@ void AppTest::launch(const Device& device) {
 
 void AppTest::launchAsReturningPlayer(const Device& device) {
     quit();
-    desktop::makeDataFolder(writableFolder(device.installation));
+    desktop::makeDataFolder(writableFolder(device.installation), device.dataFolder);
     {
         engine::Store earlier(writableFolder(device.installation) / engine::Store::fileName);
         if (earlier.getString(key::firstName).empty()) {

@@ -14,6 +14,8 @@ struct Device {
     std::string server{};
     // Launches under the same name share their writable folder.
     std::string installation = "first";
+    // Named with --data-dir, or the one the app picks when there is none.
+    desktop::DataFolder dataFolder = desktop::DataFolder::Named;
 };
 
 inline constexpr Size tabletScreen{1024, 768};

@@ -13,7 +13,7 @@ inline desktop::Options scratchOptions(const std::string& name) {
     options.environment.resources = build / "resources";
     options.environment.writable = build / "scratch" / name;
     std::filesystem::remove_all(options.environment.writable);
-    desktop::makeDataFolder(options.environment.writable);
+    desktop::makeDataFolder(options.environment.writable, desktop::DataFolder::Named);
     return options;
 }
 
