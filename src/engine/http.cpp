@@ -29,22 +29,31 @@ HttpClient::HttpClient(std::string origin) : placeholderOrigin(std::move(origin)
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::send(HttpRequest request) {
+HttpClient::RequestId HttpClient::send(HttpRequest request) {
+    const RequestId id = ++lastRequest;
     if (const auto rest = afterPlaceholderHost(request.url)) {
         if (placeholderOrigin.empty()) {
             HttpResponse failure{.tag = request.tag, .error = "no server stands in for a placeholder address"};
-            unsent.push_back({std::move(request), std::move(failure)});
-            return;
+            unsent.push_back({id, {std::move(request), std::move(failure)}});
+            return id;
         }
         request.url = placeholderOrigin + *rest;
     }
     // Started on demand: reading a story needs neither the thread nor the TLS library's set-up.
     if (!worker) worker = std::make_unique<HttpWorker>();
-    worker->start(std::move(request));
+    worker->start(id, std::move(request));
+    return id;
+}
+
+void HttpClient::cancel(RequestId request) {
+    std::erase_if(unsent, [request](const auto& failed) { return failed.first == request; });
+    if (worker) worker->cancel(request);
 }
 
 void HttpClient::deliverResponses() {
-    std::vector<HttpExchange> ended = std::exchange(unsent, {});
+    std::vector<HttpExchange> ended;
+    for (auto& [id, exchange] : std::exchange(unsent, {}))
+        ended.push_back(std::move(exchange));
     if (worker) std::ranges::move(worker->takeEnded(), std::back_inserter(ended));
     for (const auto& [request, response] : ended) {
         if (request.onResponse) request.onResponse(response);

@@ -142,15 +142,16 @@ TEST_F(WebViewTest, LoadsStartASecondApartAndOnlyTheLatestReports) {
     view->load(server.origin() + "/new");
     frames(58);
     settle();
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_THAT(server.requests("/new"), testing::IsEmpty());
     EXPECT_EQ(takeTrace(), "");
     frames(1);
     settle();
+    EXPECT_EQ(server.requests("/new").size(), 1u);
     EXPECT_EQ(takeTrace(), "finished");
 
     view->shouldLoad = [](const std::string&) { return false; };
     show("refused");
-    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_THAT(server.requests("/page"), testing::IsEmpty());
 }
 
 TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {
