@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <list>
+#include <malloc.h>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,14 @@ namespace engine {
 namespace {
 
 constexpr unsigned mostWorkers = 8;
+
+// A long job, such as laying out a page, can take hundreds of megabytes that the allocator would otherwise keep for
+// later, long after the page has gone.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 class Workers {
 public:
@@ -130,6 +139,7 @@ private:
             lock.unlock();
             job();
             job = nullptr;
+            giveBackFreedMemory();
             lock.lock();
             --running;
             changed.notify_all();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -31,16 +32,21 @@ HttpClient::~HttpClient() = default;
 
 HttpClient::RequestId HttpClient::send(HttpRequest request) {
     const RequestId id = ++lastRequest;
+    const auto fail = [&](std::string why) {
+        HttpResponse failure{.tag = request.tag, .error = std::move(why)};
+        unsent.push_back({id, {std::move(request), std::move(failure)}});
+        return id;
+    };
     if (const auto rest = afterPlaceholderHost(request.url)) {
-        if (placeholderOrigin.empty()) {
-            HttpResponse failure{.tag = request.tag, .error = "no server stands in for a placeholder address"};
-            unsent.push_back({id, {std::move(request), std::move(failure)}});
-            return id;
-        }
+        if (placeholderOrigin.empty()) return fail("no server stands in for a placeholder address");
         request.url = placeholderOrigin + *rest;
     }
     // Started on demand: reading a story needs neither the thread nor the TLS library's set-up.
-    if (!worker) worker = std::make_unique<HttpWorker>();
+    try {
+        if (!worker) worker = std::make_unique<HttpWorker>();
+    } catch (const std::system_error&) {
+        return fail("no thread could be made for the transfers");
+    }
     worker->start(id, std::move(request));
     return id;
 }

@@ -3,6 +3,7 @@
 #include "engine/background_work.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -60,7 +61,12 @@ HttpWorker::HttpWorker() {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, mostConnectionsPerHost);
-    thread = std::thread(&HttpWorker::run, this);
+    try {
+        thread = std::thread(&HttpWorker::run, this);
+    } catch (const std::system_error&) {
+        curl_multi_cleanup(multi);
+        throw;
+    }
 }
 
 HttpWorker::~HttpWorker() {

@@ -17,6 +17,7 @@ class HttpWorker {
 public:
     using RequestId = HttpClient::RequestId;
 
+    // Throws std::system_error when its thread cannot be made.
     HttpWorker();
     // Abandons what is in flight, and tells the digests to stop.
     ~HttpWorker();

@@ -1,11 +1,13 @@
 #include "engine/http.h"
 #include "support/test_server.h"
+#include "support/threads_refused.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -111,6 +113,38 @@ TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOu
     EXPECT_TRUE(isKept(stopAsked));
     released.set_value();
     EXPECT_TRUE(isKept(finished));
+}
+
+TEST(Http, AnAnswerForWhichNoThreadCanBeMadeToDigestItFails) {
+    TestServer server;
+    server.answer("/page", "words");
+    HttpClient client(server.origin());
+    // This digest holds the turn, so that the next needs a thread of its own.
+    const auto started = makePromise();
+    std::promise<void> released;
+    client.send({.url = server.origin() + "/page",
+                 .digest = [started, release = released.get_future().share()](const HttpResponse&, std::stop_token) {
+                     started->set_value();
+                     release.wait();
+                 }});
+    ASSERT_TRUE(isKept(started));
+
+    std::optional<HttpResponse> refused;
+    {
+        const ThreadsRefused noThreads;
+        client.send({.url = server.origin() + "/page",
+                     .onResponse = [&](const HttpResponse& response) { refused = response; },
+                     .digest = [](const HttpResponse&, std::stop_token) { ADD_FAILURE() << "digested"; }});
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !refused && std::chrono::steady_clock::now() < until;) {
+            client.waitUntilIdle(0.05f);
+            client.deliverResponses();
+        }
+    }
+    released.set_value();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->succeeded());
+    EXPECT_EQ(refused->error, "no thread could be made to digest the answer");
 }
 
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {

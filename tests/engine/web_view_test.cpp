@@ -3,6 +3,7 @@
 #include "engine/http.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
+#include "support/threads_refused.h"
 
 using namespace engine;
 
@@ -152,6 +153,20 @@ TEST_F(WebViewTest, LoadsStartASecondApartAndOnlyTheLatestReports) {
     view->shouldLoad = [](const std::string&) { return false; };
     show("refused");
     EXPECT_THAT(server.requests("/page"), testing::IsEmpty());
+}
+
+TEST_F(WebViewTest, APageForWhichNoThreadCanBeMadeFailsToLoadAndTheAppGoesOn) {
+    // The server has made all its threads once it has answered.
+    HttpClient other("");
+    other.send({.url = server.origin() + "/page"});
+    other.waitUntilIdle(60);
+    {
+        const ThreadsRefused noThreads;
+        show(redOverBlue);
+    }
+    EXPECT_EQ(takeTrace(), "failed finished");
+    show(redOverBlue);
+    EXPECT_EQ(takeTrace(), "finished");
 }
 
 TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {
