@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <deque>
 #include <list>
-#include <malloc.h>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -15,14 +14,6 @@ namespace engine {
 namespace {
 
 constexpr unsigned mostWorkers = 8;
-
-// A long job, such as laying out a page, can take hundreds of megabytes that the allocator would otherwise keep for
-// later, long after the page has gone.
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 class Workers {
 public:
@@ -63,7 +54,8 @@ struct JobInTurn {
     std::function<void()> refused;
 };
 
-// One job at a time. A job that runs past the patience is left to itself, and a new thread takes the next.
+// One job at a time. A job that runs past the patience is left to itself, and a new thread takes the next, up to a few
+// threads in all.
 class Turns {
 public:
     void add(JobInTurn job) {
@@ -139,7 +131,6 @@ private:
             lock.unlock();
             job();
             job = nullptr;
-            giveBackFreedMemory();
             lock.lock();
             --running;
             changed.notify_all();
@@ -179,7 +170,7 @@ private:
     }
 
     static constexpr std::chrono::seconds patience{5};
-    // A job that is passed over may be near its end, but several of them would take the memory of several pages.
+    // A job that is passed over goes on, and each can take as much memory as the layout of a long page.
     static constexpr std::size_t mostThreads = 3;
 
     std::mutex mutex;
@@ -195,6 +186,7 @@ private:
     unsigned turn = 0;
 };
 
+// Never destroyed, as the workers below.
 Turns& turns() {
     static Turns* const turns = new Turns;
     return *turns;

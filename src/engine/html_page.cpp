@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -73,6 +74,11 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
         page->render(viewWidth, viewHeight);
         return page;
     } catch (const LayoutStopped&) {
+        // What the layout took, hundreds of megabytes for a long page, would otherwise stay with the allocator for
+        // pages to come. A page that is shown gives back nothing, since trimming holds up what the frames allocate.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         whyNot = "its layout was stopped";
         return nullptr;
     }
