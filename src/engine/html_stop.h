@@ -4,6 +4,7 @@
 
 #include <stop_token>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
