@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -55,7 +56,8 @@ struct HtmlPage::Document {
     litehtml::document::ptr tree{};
 };
 
-std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot) {
+std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
+                                           std::stop_token stop) {
     // Checked before the text is cleaned, which copies it.
     whyNot = html.size() > largestPage ? "it is too long" : "";
     if (!whyNot.empty()) return nullptr;
@@ -63,15 +65,27 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
     whyNot = whyNotParsed(text);
     if (!whyNot.empty()) return nullptr;
 
-    std::unique_ptr<HtmlPage> page(new HtmlPage(text, viewWidth, viewHeight));
-    whyNot = whyNotLaidOut(*page->document->tree->root());
-    if (!whyNot.empty()) return nullptr;
-    page->render(viewWidth, viewHeight);
-    return page;
+    try {
+        LayoutStop(stop).check();
+        std::unique_ptr<HtmlPage> page(new HtmlPage(text, viewWidth, viewHeight, stop));
+        whyNot = whyNotLaidOut(*page->document->tree->root());
+        if (!whyNot.empty()) return nullptr;
+        LayoutStop(stop).check();
+        page->render(viewWidth, viewHeight);
+        return page;
+    } catch (const LayoutStopped&) {
+        // What the layout took, hundreds of megabytes for a long page, would otherwise stay with the allocator for
+        // pages to come. A page that is shown gives back nothing, since trimming holds up what the frames allocate.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        whyNot = "its layout was stopped";
+        return nullptr;
+    }
 }
 
-HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight)
-    : document(new Document{HtmlPainter(viewWidth, viewHeight)}) {
+HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop)
+    : document(new Document{HtmlPainter(viewWidth, viewHeight, std::move(stop))}) {
     auto& [painter, styles, tree] = *document;
     styles.load_master_stylesheet(defaultStyle);
     tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &styles);

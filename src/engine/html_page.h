@@ -3,6 +3,7 @@
 #include "engine/bitmap.h"
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ namespace engine {
 // the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
 public:
-    // Null for a page beyond what a web view takes (html_bounds.h); `whyNot` then says why.
-    static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot);
+    // Null for a page beyond what a web view takes (html_bounds.h), or once a stop is asked for, which the layout
+    // heeds within a frame; `whyNot` then says why.
+    static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
+                                            std::stop_token stop = {});
 
     ~HtmlPage();
 
@@ -26,7 +29,7 @@ private:
     struct Document;
 
     // Parses the page and applies its styles.
-    HtmlPage(const std::string& html, int viewWidth, int viewHeight);
+    HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop);
     void render(int viewWidth, int viewHeight);
 
     std::unique_ptr<Document> document;

@@ -47,12 +47,13 @@ void decorate(PangoLayout* layout, unsigned decoration) {
 
 } // namespace
 
-HtmlPainter::HtmlPainter(int viewWidth, int viewHeight)
-    : view(0, 0, viewWidth, viewHeight), fontMap(pango_cairo_font_map_new()),
+HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop)
+    : view(0, 0, viewWidth, viewHeight), stop(std::move(stop)), fontMap(pango_cairo_font_map_new()),
       context(makeScalableContext(fontMap.get())) {}
 
 HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int weight, litehtml::font_style style,
                                          unsigned decoration, litehtml::font_metrics* metrics) {
+    stop.check();
     size = std::clamp(size, 1, largestFont);
     std::string unquoted = families;
     std::erase_if(unquoted, [](char c) { return c == '"' || c == '\''; });
@@ -77,6 +78,7 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
 }
 
 int HtmlPainter::text_width(const char* text, Id font) {
+    stop.check();
     int width = 0;
     pango_layout_get_size(layoutOf(font, text), &width, nullptr);
     return width / PANGO_SCALE + (width % PANGO_SCALE >= PANGO_SCALE / 2);
@@ -92,7 +94,8 @@ void HtmlPainter::split_text(const char* text, const TextSink& onWord, const Tex
         if (!word.empty()) onWord(std::exchange(word, "").c_str());
     };
     auto mark = marks.begin();
-    for (const char* at = text; *at; at = g_utf8_next_char(at), ++mark) {
+    // Throwing here would leave what the parser made behind, but a stopped layout needs no more words.
+    for (const char* at = text; *at && !stop.asked(); at = g_utf8_next_char(at), ++mark) {
         const std::string character(at, g_utf8_next_char(at) - at);
         const bool isSpace = g_ascii_isspace(*at);
         if (isSpace || mark->is_line_break) endWord();
@@ -106,6 +109,7 @@ void HtmlPainter::split_text(const char* text, const TextSink& onWord, const Tex
 }
 
 void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::web_color color, const Box& box) {
+    stop.check();
     strokes.push_back({Stroke::Shape::Text, box, color, font, text});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fonts.h"
+#include "engine/html_stop.h"
 
 #include <litehtml/litehtml.h>
 
@@ -9,14 +10,14 @@ namespace engine {
 // Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and straight
 // borders. Going through a whole page takes long, and longer the deeper it nests, so the part of it that is in view
 // is drawn from what was kept. Its fonts come from a font map of its own, so that it can measure on one thread
-// while others draw text.
+// while others draw text. Once the stop is asked for, its measures and the elements it makes throw LayoutStopped.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
     using Box = litehtml::position;
     using TextSink = std::function<void(const char*)>;
 
-    HtmlPainter(int viewWidth, int viewHeight);
+    HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop = {});
 
     // Draws what was kept that lies between those heights, in page pixels.
     void drawKept(cairo_t* cairo, int top, int bottom) const;
@@ -53,9 +54,9 @@ public:
     void del_clip() override {}
     void transform_text(std::string&, litehtml::text_transform) override {}
     void get_language(std::string&, std::string&) const override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& /*attributes*/,
+                                          const litehtml::document::ptr& document) override {
+        return stoppableElement(tag, document, stop);
     }
 
 private:
@@ -70,6 +71,7 @@ private:
     };
 
     Box view;
+    LayoutStop stop;
     PangoHandle<PangoFontMap> fontMap;
     PangoHandle<PangoContext> context;
     // The strokes use them after litehtml has let them go.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -29,22 +30,36 @@ HttpClient::HttpClient(std::string origin) : placeholderOrigin(std::move(origin)
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::send(HttpRequest request) {
+HttpClient::RequestId HttpClient::send(HttpRequest request) {
+    const RequestId id = ++lastRequest;
+    const auto fail = [&](std::string why) {
+        HttpResponse failure{.tag = request.tag, .error = std::move(why)};
+        unsent.push_back({id, {std::move(request), std::move(failure)}});
+        return id;
+    };
     if (const auto rest = afterPlaceholderHost(request.url)) {
-        if (placeholderOrigin.empty()) {
-            HttpResponse failure{.tag = request.tag, .error = "no server stands in for a placeholder address"};
-            unsent.push_back({std::move(request), std::move(failure)});
-            return;
-        }
+        if (placeholderOrigin.empty()) return fail("no server stands in for a placeholder address");
         request.url = placeholderOrigin + *rest;
     }
     // Started on demand: reading a story needs neither the thread nor the TLS library's set-up.
-    if (!worker) worker = std::make_unique<HttpWorker>();
-    worker->start(std::move(request));
+    try {
+        if (!worker) worker = std::make_unique<HttpWorker>();
+    } catch (const std::system_error&) {
+        return fail("no thread could be made for the transfers");
+    }
+    worker->start(id, std::move(request));
+    return id;
+}
+
+void HttpClient::cancel(RequestId request) {
+    std::erase_if(unsent, [request](const auto& failed) { return failed.first == request; });
+    if (worker) worker->cancel(request);
 }
 
 void HttpClient::deliverResponses() {
-    std::vector<HttpExchange> ended = std::exchange(unsent, {});
+    std::vector<HttpExchange> ended;
+    for (auto& [id, exchange] : std::exchange(unsent, {}))
+        ended.push_back(std::move(exchange));
     if (worker) std::ranges::move(worker->takeEnded(), std::back_inserter(ended));
     for (const auto& [request, response] : ended) {
         if (request.onResponse) request.onResponse(response);

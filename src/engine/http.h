@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,10 @@ struct HttpRequest {
     std::function<void(const HttpResponse&)> onResponse{};
     // Called once on another thread with the whole answer, before onResponse gets it: for work that would hold up
     // the frames, such as laying out a page. Digests run one at a time. Until its own returns, the request counts as
-    // in flight. It is destroyed on that thread, maybe after the client has gone, so it may hold nothing that
-    // belongs to the main thread.
-    std::function<void(const HttpResponse&)> digest{};
+    // in flight. The stop is asked for once the request is cancelled or its client goes, and a digest should then
+    // end soon. It may be destroyed on another thread, maybe after the client has gone, so it may hold nothing that
+    // belongs to the main thread. When no thread can be made for it, the request fails instead.
+    std::function<void(const HttpResponse&, std::stop_token stop)> digest{};
 };
 
 struct HttpExchange {
@@ -50,14 +53,20 @@ struct HttpExchange {
 class HttpWorker;
 
 // Performs requests side by side off the main thread: HTTP and HTTPS only, certificates verified, time and size
-// bounded. Destroying it abandons what is in flight without waiting.
+// bounded. Destroying it abandons what is in flight without waiting, and tells the digests to stop.
 class HttpClient {
 public:
+    // Names a request that was sent.
+    using RequestId = std::uint64_t;
+
     // Requests to hosts under ".example" go to `placeholderOrigin` instead; without one they fail at once.
     explicit HttpClient(std::string placeholderOrigin);
     ~HttpClient();
 
-    void send(HttpRequest request);
+    RequestId send(HttpRequest request);
+    // Its onResponse is never called, its transfer ends at once, which frees its connection for the next request
+    // to that host, and its digest is told to stop. A request that has been answered, or is unknown, is left alone.
+    void cancel(RequestId request);
     // Hands the answers that have arrived to their callbacks.
     void deliverResponses();
     // Returns once nothing is in flight, or after that long.
@@ -65,8 +74,9 @@ public:
 
 private:
     std::string placeholderOrigin;
+    RequestId lastRequest = 0;
     // Failed before they were sent.
-    std::vector<HttpExchange> unsent;
+    std::vector<std::pair<RequestId, HttpExchange>> unsent;
     std::unique_ptr<HttpWorker> worker;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/background_work.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -60,13 +61,20 @@ HttpWorker::HttpWorker() {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
     curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, mostConnectionsPerHost);
-    thread = std::thread(&HttpWorker::run, this);
+    try {
+        thread = std::thread(&HttpWorker::run, this);
+    } catch (const std::system_error&) {
+        curl_multi_cleanup(multi);
+        throw;
+    }
 }
 
 HttpWorker::~HttpWorker() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;
+        for (const Digesting& answer : digesting)
+            answer.job->stop.request_stop();
     }
     curl_multi_wakeup(multi);
     thread.join();
@@ -77,11 +85,34 @@ HttpWorker::~HttpWorker() {
     curl_multi_cleanup(multi);
 }
 
-void HttpWorker::start(HttpRequest request) {
+void HttpWorker::start(RequestId id, HttpRequest request) {
     HttpResponse response{.tag = request.tag};
     const std::lock_guard lock(mutex);
-    waiting.push_back({{std::move(request), std::move(response)}});
+    waiting.push_back({id, {std::move(request), std::move(response)}});
     curl_multi_wakeup(multi);
+}
+
+void HttpWorker::cancel(RequestId id) {
+    // Destroyed here, once the lock is let go.
+    std::list<Transfer> dropped;
+    std::function<void(const HttpResponse&)> onResponse;
+    const std::lock_guard lock(mutex);
+    const auto isIt = [id](const Transfer& transfer) { return transfer.id == id; };
+    for (std::list<Transfer>* list : {&waiting, &ended}) {
+        if (const auto found = std::ranges::find_if(*list, isIt); found != list->end()) {
+            dropped.splice(dropped.end(), *list, found);
+        }
+    }
+    if (const auto found = std::ranges::find_if(running, isIt); found != running.end()) {
+        onResponse = std::exchange(found->exchange.request.onResponse, {});
+        found->cancelled = true;
+        curl_multi_wakeup(multi);
+    }
+    if (const auto found = std::ranges::find(digesting, id, &Digesting::id); found != digesting.end()) {
+        onResponse = std::exchange(found->request.onResponse, {});
+        found->job->stop.request_stop();
+    }
+    transferEnded.notify_all();
 }
 
 std::vector<HttpExchange> HttpWorker::takeEnded() {
@@ -120,10 +151,17 @@ void HttpWorker::run() {
     }
 }
 
-// False once the worker is to stop.
+// Also drops the cancelled transfers. False once the worker is to stop.
 bool HttpWorker::startWaitingTransfers() {
     const std::lock_guard lock(mutex);
     if (stopping) return false;
+    running.remove_if([this](const Transfer& transfer) {
+        if (transfer.cancelled) {
+            curl_multi_remove_handle(multi, transfer.handle);
+            curl_easy_cleanup(transfer.handle);
+        }
+        return transfer.cancelled;
+    });
     for (Transfer& transfer : waiting) {
         transfer.handle = makeHandle(transfer.exchange);
         curl_multi_add_handle(multi, transfer.handle);
@@ -148,8 +186,10 @@ void HttpWorker::collectEndedTransfers() {
         curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &response.status);
         curl_multi_remove_handle(multi, transfer->handle);
         curl_easy_cleanup(transfer->handle);
-        if (transfer->exchange.request.digest) {
-            startDigest(std::move(transfer->exchange));
+        if (transfer->cancelled) {
+            running.erase(transfer);
+        } else if (transfer->exchange.request.digest) {
+            startDigest(transfer->id, std::move(transfer->exchange));
             running.erase(transfer);
         } else {
             ended.splice(ended.end(), running, transfer);
@@ -158,22 +198,31 @@ void HttpWorker::collectEndedTransfers() {
     transferEnded.notify_all();
 }
 
-void HttpWorker::startDigest(HttpExchange exchange) {
+void HttpWorker::startDigest(RequestId id, HttpExchange exchange) {
     auto job = std::make_shared<Digest>(
         Digest{.response = std::move(exchange.response), .digest = std::exchange(exchange.request.digest, {})});
     {
         const std::lock_guard lock(digests->mutex);
         ++digests->running;
     }
-    digesting.push_back({std::move(exchange.request), job});
-    runInTurn([job = std::move(job), board = digests] {
-        job->digest(job->response);
-        job->digest = nullptr;
-        const std::lock_guard lock(board->mutex);
-        job->done = true;
-        --board->running;
-        board->digestEnded.notify_all();
-    });
+    digesting.push_back({id, std::move(exchange.request), job});
+    const auto finish = [](Digest& digest, DigestBoard& board) {
+        digest.digest = nullptr;
+        const std::lock_guard lock(board.mutex);
+        digest.done = true;
+        --board.running;
+        board.digestEnded.notify_all();
+    };
+    runInTurn(
+        [job, board = digests, finish] {
+            if (!job->stop.stop_requested()) job->digest(job->response, job->stop.get_token());
+            finish(*job, *board);
+        },
+        [job, board = digests, finish] {
+            job->response.transferred = false;
+            job->response.error = "no thread could be made to digest the answer";
+            finish(*job, *board);
+        });
 }
 
 } // namespace engine

@@ -12,27 +12,35 @@
 namespace engine {
 
 // The thread on which all transfers run side by side, and hands answers to be digested to other threads. It never
-// calls or destroys a request's onResponse.
+// calls a request's onResponse, and destroys one only on the thread that cancels its request.
 class HttpWorker {
 public:
+    using RequestId = HttpClient::RequestId;
+
+    // Throws std::system_error when its thread cannot be made.
     HttpWorker();
-    // Abandons what is in flight.
+    // Abandons what is in flight, and tells the digests to stop.
     ~HttpWorker();
 
-    void start(HttpRequest request);
+    void start(RequestId id, HttpRequest request);
+    void cancel(RequestId id);
     std::vector<HttpExchange> takeEnded();
     void waitUntilIdle(float seconds);
 
 private:
     struct Transfer {
+        RequestId id;
         HttpExchange exchange;
         CURL* handle = nullptr;
+        // Left to the transfer thread to stop.
+        bool cancelled = false;
     };
 
     // What a digest shares with the worker, which may go first.
     struct Digest {
         HttpResponse response;
-        std::function<void(const HttpResponse&)> digest;
+        std::function<void(const HttpResponse&, std::stop_token)> digest;
+        std::stop_source stop{};
         // Guarded by the board's mutex.
         bool done = false;
     };
@@ -42,6 +50,7 @@ private:
         int running = 0;
     };
     struct Digesting {
+        RequestId id;
         HttpRequest request;
         std::shared_ptr<Digest> job;
     };
@@ -49,7 +58,7 @@ private:
     void run();
     bool startWaitingTransfers();
     void collectEndedTransfers();
-    void startDigest(HttpExchange exchange);
+    void startDigest(RequestId id, HttpExchange exchange);
 
     CURLM* multi = nullptr;
     // Guards all below.

@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/audio.h"
+#include "engine/background_work.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/host.h"
@@ -46,8 +47,11 @@ Runtime::Runtime(const Environment& environment, Screen& screen, Speaker& speake
 
 Runtime::~Runtime() {
     services->store.flush();
+    // The scenes and the client tell what they started in turn to stop, such as the layout of a page. It must have
+    // ended before the process does, which frees what the libraries that it uses hold.
     services.reset();
     current = nullptr;
+    waitForJobsInTurn();
 }
 
 bool Runtime::launch(std::unique_ptr<Application> app) {

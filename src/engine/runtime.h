@@ -20,7 +20,7 @@ struct Environment {
 class Runtime {
 public:
     Runtime(const Environment& environment, Screen& screen, Speaker& speaker);
-    // Flushes the store.
+    // Flushes the store, and waits for the work in turn that the app started, once told to stop, to end.
     ~Runtime();
 
     bool launch(std::unique_ptr<Application> application);

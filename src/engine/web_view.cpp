@@ -34,7 +34,9 @@ WebView::WebView(Size viewSize) {
     listenToTouches(Swallow::Yes);
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+    cancelLoad();
+}
 
 void WebView::load(std::string pageAddress) {
     address = std::move(pageAddress);
@@ -42,6 +44,7 @@ void WebView::load(std::string pageAddress) {
 }
 
 void WebView::reload() {
+    cancelLoad();
     ++latestLoad;
     scheduleEveryFrame(&WebView::startLoad);
     startLoad();
@@ -56,19 +59,24 @@ void WebView::startLoad() {
     const float layoutZoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
     const int width = wholePixels(size().width / layoutZoom), height = wholePixels(size().height / layoutZoom);
     const auto laidOut = std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit});
-    http().send({.url = address,
-                 .largestBody = largestPage,
-                 .onResponse =
-                     [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
-                         const auto view = std::static_pointer_cast<WebView>(weak.lock());
-                         if (view && view->latestLoad == load) view->finishLoad(response, *laidOut);
-                     },
-                 // Laying a long page out takes many frames. A view that has gone needs no page.
-                 .digest =
-                     [weak = weak_from_this(), laidOut, width, height](const HttpResponse& response) {
-                         if (weak.expired() || !response.succeeded()) return;
-                         laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot);
-                     }});
+    request = http().send({.url = address,
+                           .largestBody = largestPage,
+                           .onResponse =
+                               [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
+                                   const auto view = std::static_pointer_cast<WebView>(weak.lock());
+                                   if (view && view->latestLoad == load) view->finishLoad(response, *laidOut);
+                               },
+                           // Laying a long page out takes many frames.
+                           .digest =
+                               [laidOut, width, height](const HttpResponse& response, std::stop_token stop) {
+                                   if (!response.succeeded()) return;
+                                   laidOut->page =
+                                       HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop);
+                               }});
+}
+
+void WebView::cancelLoad() {
+    if (request != 0) http().cancel(std::exchange(request, 0));
 }
 
 void WebView::finishLoad(const HttpResponse& response, LaidOut& laidOut) {

@@ -12,7 +12,8 @@ struct HttpResponse;
 
 // Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
 // that the page refers to. A page is laid out off the main thread, and one beyond what the view takes fails to
-// load. The view is placed by its lower-left corner, and may be removed while a load is in flight.
+// load. The view is placed by its lower-left corner, and may be removed while a load is in flight: a view that goes,
+// or loads again, cancels its transfer and stops its layout.
 class WebView : public Layer {
 public:
     explicit WebView(Size viewSize);
@@ -49,12 +50,15 @@ private:
     };
 
     void startLoad();
+    void cancelLoad();
     void finishLoad(const HttpResponse& response, LaidOut& laidOut);
     void show(std::unique_ptr<HtmlPage> laidOut, bool fitsView);
     void scrollTo(float offset);
 
     std::string address;
     unsigned latestLoad = 0;
+    // The request of the load in flight, if any.
+    std::uint64_t request = 0;
     std::uint64_t nextLoadFrame = 0;
 
     std::unique_ptr<HtmlPage> page;

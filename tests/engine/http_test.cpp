@@ -1,14 +1,36 @@
 #include "engine/http.h"
 #include "support/test_server.h"
+#include "support/threads_refused.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace engine;
 
 namespace {
+
+// A job owns its promises, since it may still be setting a value when the test has seen it and ended.
+using Promise = std::shared_ptr<std::promise<void>>;
+
+Promise makePromise() {
+    return std::make_shared<std::promise<void>>();
+}
+
+bool isKept(const Promise& promise) {
+    return promise->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+}
+
+void waitForStop(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any never;
+    std::unique_lock lock(mutex);
+    never.wait(lock, stop, [] { return false; });
+}
 
 HttpResponse fetch(HttpClient& client, HttpRequest request) {
     std::vector<HttpResponse> responses;
@@ -60,34 +82,69 @@ TEST(Http, AnAnswerLongerThanItsRequestTakesFails) {
     }
 }
 
-TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOutliveItsClient) {
+TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOutliveItsClientWhichStopsIt) {
     TestServer server;
     server.answer("/page", "words");
     const auto mainThread = std::this_thread::get_id();
     auto digested = std::make_shared<std::string>();
     HttpClient client("");
     const HttpResponse response =
-        fetch(client, {.url = server.origin() + "/page", .digest = [=](const HttpResponse& answer) {
+        fetch(client, {.url = server.origin() + "/page", .digest = [=](const HttpResponse& answer, std::stop_token) {
                            if (std::this_thread::get_id() != mainThread) *digested = answer.body + " digested";
                        }});
     EXPECT_EQ(response.body, "words");
     EXPECT_EQ(*digested, "words digested");
 
-    // The digest owns its promises, since it may still be setting a value when the test has seen it and ended.
-    const auto started = std::make_shared<std::promise<void>>(), finished = std::make_shared<std::promise<void>>();
+    const auto started = makePromise(), stopAsked = makePromise(), finished = makePromise();
     std::promise<void> released;
     {
         HttpClient gone("");
         gone.send({.url = server.origin() + "/page",
-                   .digest = [started, finished, release = released.get_future().share()](const HttpResponse&) {
+                   .digest = [started, stopAsked, finished,
+                              release = released.get_future().share()](const HttpResponse&, std::stop_token stop) {
                        started->set_value();
+                       waitForStop(stop);
+                       stopAsked->set_value();
                        release.wait();
                        finished->set_value();
                    }});
-        EXPECT_EQ(started->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        EXPECT_TRUE(isKept(started));
+    }
+    EXPECT_TRUE(isKept(stopAsked));
+    released.set_value();
+    EXPECT_TRUE(isKept(finished));
+}
+
+TEST(Http, AnAnswerForWhichNoThreadCanBeMadeToDigestItFails) {
+    TestServer server;
+    server.answer("/page", "words");
+    HttpClient client(server.origin());
+    // This digest holds the turn, so that the next needs a thread of its own.
+    const auto started = makePromise();
+    std::promise<void> released;
+    client.send({.url = server.origin() + "/page",
+                 .digest = [started, release = released.get_future().share()](const HttpResponse&, std::stop_token) {
+                     started->set_value();
+                     release.wait();
+                 }});
+    ASSERT_TRUE(isKept(started));
+
+    std::optional<HttpResponse> refused;
+    {
+        const ThreadsRefused noThreads;
+        client.send({.url = server.origin() + "/page",
+                     .onResponse = [&](const HttpResponse& response) { refused = response; },
+                     .digest = [](const HttpResponse&, std::stop_token) { ADD_FAILURE() << "digested"; }});
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+             !refused && std::chrono::steady_clock::now() < until;) {
+            client.waitUntilIdle(0.05f);
+            client.deliverResponses();
+        }
     }
     released.set_value();
-    EXPECT_EQ(finished->get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->succeeded());
+    EXPECT_EQ(refused->error, "no thread could be made to digest the answer");
 }
 
 TEST(Http, ASilentRequestHoldsUpNeitherOthersNorQuitting) {

@@ -3,6 +3,7 @@
 #include "engine/http.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
+#include "support/threads_refused.h"
 
 using namespace engine;
 
@@ -142,15 +143,30 @@ TEST_F(WebViewTest, LoadsStartASecondApartAndOnlyTheLatestReports) {
     view->load(server.origin() + "/new");
     frames(58);
     settle();
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_THAT(server.requests("/new"), testing::IsEmpty());
     EXPECT_EQ(takeTrace(), "");
     frames(1);
     settle();
+    EXPECT_EQ(server.requests("/new").size(), 1u);
     EXPECT_EQ(takeTrace(), "finished");
 
     view->shouldLoad = [](const std::string&) { return false; };
     show("refused");
-    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_THAT(server.requests("/page"), testing::IsEmpty());
+}
+
+TEST_F(WebViewTest, APageForWhichNoThreadCanBeMadeFailsToLoadAndTheAppGoesOn) {
+    // The server has made all its threads once it has answered.
+    HttpClient other("");
+    other.send({.url = server.origin() + "/page"});
+    other.waitUntilIdle(60);
+    {
+        const ThreadsRefused noThreads;
+        show(redOverBlue);
+    }
+    EXPECT_EQ(takeTrace(), "failed finished");
+    show(redOverBlue);
+    EXPECT_EQ(takeTrace(), "finished");
 }
 
 TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {

@@ -83,6 +83,7 @@ TEST_F(PrivacyPage, CanBeClosedWhileItLoads) {
     openHome();
     tapButton("home_privacy_policy.png");
     seconds(1);
+    ASSERT_TRUE(server.waitForRequests("/privacy/", 1));
     tapButton("web_close.png");
     server.cutOff("/privacy/");
     settle();
@@ -90,6 +91,23 @@ TEST_F(PrivacyPage, CanBeClosedWhileItLoads) {
     EXPECT_THAT(alerts(), IsEmpty());
     EXPECT_EQ(pathsAsked().size(), 1u);
     EXPECT_TRUE(homeMenuWorks());
+}
+
+// Here every host under ".example" is one server, and the transfers of closed pages would otherwise hold all the
+// connections that the app opens to it.
+TEST_F(PrivacyPage, AClosedPageLetsGoOfItsTransferSoThatTheNextComesAtOnce) {
+    constexpr int closedPages = 7;
+    server.holdNext("/privacy/", closedPages);
+    openHome();
+    for (int page = 1; page <= closedPages; ++page) {
+        tapButton("home_privacy_policy.png");
+        seconds(1);
+        ASSERT_TRUE(server.waitForRequests("/privacy/", page));
+        tapButton("web_close.png");
+    }
+    openPage();
+    EXPECT_TRUE(view().isShown());
+    EXPECT_EQ(pathsAsked().size(), closedPages + 1);
 }
 
 // Every text lies whole within the large panel, and no two overlap.

@@ -3,6 +3,8 @@
 #include "server/listener.h"
 #include "server/site.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 
 namespace {
@@ -45,6 +47,14 @@ struct TestServer::State {
     Script admit(const httplib::Request& request) {
         std::unique_lock lock(mutex);
         requests.push_back({request.method, request.target, request.body, server::fieldsOf(request)});
+        changed.notify_all();
+        const auto held = std::ranges::find_if(
+            heldCounts, [&](const auto& count) { return request.path.starts_with(count.first) && count.second > 0; });
+        if (held != heldCounts.end()) {
+            --held->second;
+            changed.wait(lock, [&] { return ending; });
+            return {Script::Kind::Silent};
+        }
         changed.wait(lock, [&] { return ending || scriptFor(request.path).kind != Script::Kind::Silent; });
         return scriptFor(request.path);
     }
@@ -68,6 +78,7 @@ struct TestServer::State {
     std::condition_variable changed;
     std::vector<Request> requests;
     std::map<std::string, Script> scripts;
+    std::map<std::string, int> heldCounts;
     bool ending = false;
 
     server::Site site{":memory:", server::defaultFilesFolder()};
@@ -107,6 +118,21 @@ void TestServer::staySilent(const std::string& path) {
 
 void TestServer::answerNormally(const std::string& path) {
     state->setScript(path, {Script::Kind::Normal});
+}
+
+void TestServer::holdNext(const std::string& path, int count) {
+    const std::lock_guard lock(state->mutex);
+    state->heldCounts[path] = count;
+}
+
+bool TestServer::waitForRequests(const std::string& path, std::size_t count) const {
+    const auto arrived = [&] {
+        return std::ranges::count_if(state->requests, [&](const Request& request) {
+                   return request.target.starts_with(path);
+               }) >= static_cast<std::ptrdiff_t>(count);
+    };
+    std::unique_lock lock(state->mutex);
+    return state->changed.wait_for(lock, std::chrono::minutes(1), arrived);
 }
 
 std::string TestServer::ask(const std::string& deviceNumber, const std::string& kind, const Fields& fields) {

@@ -36,6 +36,11 @@ public:
     void staySilent(const std::string& path);
     // Also answers the requests that were kept waiting.
     void answerNormally(const std::string& path);
+    // Keeps the next `count` requests waiting for as long as the server is there, whatever it is told after; those
+    // after them are answered as the scripts say.
+    void holdNext(const std::string& path, int count);
+    // Returns once that many requests have arrived since it began, or after a minute; whether they have.
+    bool waitForRequests(const std::string& path, std::size_t count) const;
 
     // Sends a correctly signed request as the player with that device number, and returns the answer's body. It is
     // neither recorded nor scripted: ask("friend", "InvitationRecord", {{"invitation_code", code}}).

@@ -50,9 +50,9 @@ class Server(Program):
 
 
 class Driver(Program):
-    def __init__(self, data_folder, *options):
+    def __init__(self, data_folder, *options, **popen):
         command = [BUILD / "corvane-drive", "--data-dir", data_folder, "--lang", "en", *options]
-        super().__init__(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
+        super().__init__(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8", **popen)
 
     def stop(self):
         """It quits at the end of its input."""
