@@ -1,4 +1,5 @@
 #include "engine/background_work.h"
+#include "support/promises.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@
 using namespace engine;
 
 namespace {
-
-// The jobs own their promises, since one may still be setting its value when the test has seen it and ended.
-using Promise = std::shared_ptr<std::promise<void>>;
-
-Promise makePromise() {
-    return std::make_shared<std::promise<void>>();
-}
-
-bool isKept(const Promise& promise) {
-    return promise->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-}
 
 TEST(BackgroundWork, JobsInTurnRunOneAtATimeAndOneThatHangsHoldsUpTheNextOnlyForAWhile) {
     struct Record {

@@ -1,4 +1,5 @@
 #include "engine/http.h"
+#include "support/promises.h"
 #include "support/test_server.h"
 #include "support/threads_refused.h"
 
@@ -13,17 +14,6 @@
 using namespace engine;
 
 namespace {
-
-// A job owns its promises, since it may still be setting a value when the test has seen it and ended.
-using Promise = std::shared_ptr<std::promise<void>>;
-
-Promise makePromise() {
-    return std::make_shared<std::promise<void>>();
-}
-
-bool isKept(const Promise& promise) {
-    return promise->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-}
 
 void waitForStop(const std::stop_token& stop) {
     std::mutex mutex;
