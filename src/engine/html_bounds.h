@@ -18,9 +18,16 @@ constexpr std::size_t largestPage = 256 << 10;
 // within that too.
 std::string whyNotParsed(std::string_view html);
 
+// Some of the layout takes twice as long for each table nested in another.
+constexpr int mostNestedTables = 4;
+
 // Judges the tree that the library made of the page once its styles are applied, which can make tables of any
-// element: some of its layout takes twice as long for each table nested in another, and a table keeps a cell for
-// every row and column.
+// element, before the library builds the boxes that those tables lack: building them can take as long as the
+// square of the children of a box.
+std::string whyNotCompleted(const litehtml::element& root);
+
+// Judges the tree once the tables have all their boxes, before the library readies them: it keeps a cell for every
+// row and column of a table.
 std::string whyNotLaidOut(const litehtml::element& root);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/cairo_surface.h"
 #include "engine/html_bounds.h"
 #include "engine/html_painter.h"
+#include "engine/refused_pages.h"
 #include "engine/strings.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace {
 
 // Keeps a page that claims an absurd size within what can be scrolled and drawn.
 constexpr int longestSide = 1'000'000;
+
+constexpr const char* stoppedLayout = "its layout was stopped";
 
 // How elements look until the page says otherwise.
 constexpr const char* defaultStyle = R"(
@@ -62,26 +65,36 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
     whyNot = html.size() > largestPage ? "it is too long" : "";
     if (!whyNot.empty()) return nullptr;
     const std::string text = validUtf8(html);
-    whyNot = whyNotParsed(text);
+    const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
+    whyNot = refusedPages().whyNot(key);
     if (!whyNot.empty()) return nullptr;
+    whyNot = whyNotParsed(text);
 
+    std::unique_ptr<HtmlPage> page;
+    if (whyNot.empty()) page = build(text, viewWidth, viewHeight, whyNot, std::move(stop));
+    if (!page && whyNot != stoppedLayout) refusedPages().remember(key, whyNot);
+    return page;
+}
+
+std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth, int viewHeight, std::string& whyNot,
+                                          std::stop_token stop) {
     try {
         LayoutStop(stop).check();
-        std::unique_ptr<HtmlPage> page(new HtmlPage(text, viewWidth, viewHeight, stop));
-        whyNot = whyNotLaidOut(*page->document->tree->root());
-        if (!whyNot.empty()) return nullptr;
+        std::unique_ptr<HtmlPage> page(new HtmlPage(html, viewWidth, viewHeight, stop));
         LayoutStop(stop).check();
         page->render(viewWidth, viewHeight);
         return page;
+    } catch (const PageRefused& refused) {
+        whyNot = refused.why;
     } catch (const LayoutStopped&) {
         // What the layout took, hundreds of megabytes for a long page, would otherwise stay with the allocator for
         // pages to come. A page that is shown gives back nothing, since trimming holds up what the frames allocate.
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
-        whyNot = "its layout was stopped";
-        return nullptr;
+        whyNot = stoppedLayout;
     }
+    return nullptr;
 }
 
 HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop)

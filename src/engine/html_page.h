@@ -14,7 +14,7 @@ namespace engine {
 class HtmlPage {
 public:
     // Null for a page beyond what a web view takes (html_bounds.h), or once a stop is asked for, which the layout
-    // heeds within a frame; `whyNot` then says why.
+    // heeds within a frame; `whyNot` then says why. A page that was refused lately is refused again at once.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                             std::stop_token stop = {});
 
@@ -28,6 +28,9 @@ public:
 private:
     struct Document;
 
+    // Null once the page is refused, or its layout stopped; `whyNot` then says why.
+    static std::unique_ptr<HtmlPage> build(const std::string& html, int viewWidth, int viewHeight, std::string& whyNot,
+                                           std::stop_token stop);
     // Parses the page and applies its styles.
     HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop);
     void render(int viewWidth, int viewHeight);

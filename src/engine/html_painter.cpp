@@ -114,15 +114,18 @@ void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::
 }
 
 void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
+    stop.check();
     strokes.push_back({Stroke::Shape::Dot, marker.pos, marker.color});
 }
 
 void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
+    stop.check();
     const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
     strokes.push_back({shape, background.clip_box, background.color});
 }
 
 void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
+    stop.check();
     const auto side = [this](const litehtml::border& border, int x, int y, int width, int height) {
         if (border.width > 0 && border.style > litehtml::border_style_hidden) {
             strokes.push_back({Stroke::Shape::Rectangle, Box(x, y, width, height), border.color});

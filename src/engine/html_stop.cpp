@@ -1,47 +1,175 @@
 #include "engine/html_stop.h"
 
+#include "engine/html_bounds.h"
+#include "engine/html_tables.h"
+
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
 #include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
 #include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
 #include <litehtml/el_para.h>
+#include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
 
-// Each line box that the library fills goes through its block's place_element, one child at a time.
+// What each element of a page knows of the tables around it while the page is styled.
+struct TableDepth {
+    int tablesAround = 0;
+};
+
+int tablesAround(const litehtml::element::ptr& element) {
+    const auto* depth = dynamic_cast<const TableDepth*>(element.get());
+    return depth ? depth->tablesAround : 0;
+}
+
+// The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
+// tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
+// path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable final : public Tag {
+class Stoppable : public Tag, public TableDepth {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
+
+    void parse_styles(bool isReparse) override {
+        stop.check();
+        // Its own first, without its children, so that tables nested too deep are refused before the text inside
+        // them is measured.
+        Tag::parse_styles(true);
+        tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
+        if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
+        if (isReparse) return;
+        for (const litehtml::element::ptr& child : this->m_children)
+            child->parse_styles();
+        if (isRoot()) refuseIf(whyNotCompleted(*this));
+    }
+
+    void init() override {
+        stop.check();
+        // Before the library readies the tables of the page, once it has built the boxes that they lacked.
+        if (isRoot()) refuseIf(whyNotLaidOut(*this));
+        Tag::init();
+    }
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        stop.check();
+        return Tag::render(x, y, maxWidth, secondPass);
+    }
+
+    int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
+        stop.check();
+        return Tag::render_inline(container, maxWidth);
+    }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
         stop.check();
         return Tag::place_element(element, maxWidth);
     }
 
+    // The library reads a cell's spans here as it readies its table.
+    const char* get_attr(const char* name, const char* otherwise) const override {
+        const char* value = Tag::get_attr(name, otherwise);
+        if (!value) return value;
+        if (std::strcmp(name, "colspan") == 0) return spanText(columnSpan, columnsSpanned(value));
+        if (std::strcmp(name, "rowspan") == 0) return spanText(rowSpan, rowsSpanned(value, *this));
+        return value;
+    }
+
 private:
+    bool isRoot() const { return !this->parent(); }
+
+    static void refuseIf(std::string why) {
+        if (!why.empty()) throw PageRefused{std::move(why)};
+    }
+
+    static const char* spanText(std::string& text, int span) {
+        text = std::to_string(span);
+        return text.c_str();
+    }
+
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
+    mutable std::string columnSpan, rowSpan;
 };
 
-// The library makes elements of classes of its own for these, some of which it keeps to itself. A list item's lines
-// are then not checked, but the list's are, between one item and the next.
-constexpr std::array tagsLeftToTheLibrary{"a",    "base",   "br",    "font",  "img",   "li",
-                                          "link", "script", "style", "table", "title", "tr"};
+// Numbers itself among the items of its list when it is first laid out, as the library's own list item does.
+class ListItem final : public Stoppable<litehtml::html_tag> {
+public:
+    using Stoppable::Stoppable;
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        if (m_list_style_type >= litehtml::list_style_type_armenian && !numbered) number();
+        return Stoppable::render(x, y, maxWidth, secondPass);
+    }
+
+private:
+    void number() {
+        numbered = true;
+        const litehtml::element::ptr list = parent();
+        if (!list) return;
+        const char* start = list->get_attr("start");
+        long index = start ? std::clamp(std::strtol(start, nullptr, 10), long{INT_MIN}, long{INT_MAX}) : 1;
+        for (std::size_t at = 0; at < list->get_children_count(); ++at) {
+            const litehtml::element::ptr item = list->get_child(static_cast<int>(at));
+            if (item.get() == this) {
+                set_attr("list_index", std::to_string(index).c_str());
+                return;
+            }
+            if (std::strcmp(item->get_tagName(), "li") == 0) ++index;
+        }
+    }
+
+    bool numbered = false;
+};
+
+using Maker = litehtml::element::ptr (*)(const litehtml::document::ptr&, const LayoutStop&);
+
+template <class Element>
+litehtml::element::ptr make(const litehtml::document::ptr& document, const LayoutStop& stop) {
+    return std::make_shared<Element>(document, stop);
+}
+
+// The tags for which the library makes elements of classes of its own; any other makes a plain one.
+constexpr std::array<std::pair<std::string_view, Maker>, 16> makers{{
+    {"a", make<Stoppable<litehtml::el_anchor>>},
+    {"base", make<Stoppable<litehtml::el_base>>},
+    {"body", make<Stoppable<litehtml::el_body>>},
+    {"br", make<Stoppable<litehtml::el_break>>},
+    {"div", make<Stoppable<litehtml::el_div>>},
+    {"font", make<Stoppable<litehtml::el_font>>},
+    {"img", make<Stoppable<litehtml::el_image>>},
+    {"li", make<ListItem>},
+    {"link", make<Stoppable<litehtml::el_link>>},
+    {"p", make<Stoppable<litehtml::el_para>>},
+    {"table", make<Stoppable<litehtml::el_table>>},
+    {"td", make<Stoppable<litehtml::el_td>>},
+    {"th", make<Stoppable<litehtml::el_td>>},
+    {"title", make<Stoppable<litehtml::el_title>>},
+    {"tr", make<Stoppable<litehtml::el_tr>>},
+    {"", make<Stoppable<litehtml::html_tag>>},
+}};
 
 } // namespace
 
 litehtml::element::ptr stoppableElement(std::string_view tag, const litehtml::document::ptr& document,
                                         const LayoutStop& stop) {
-    if (tag == "div") return std::make_shared<Stoppable<litehtml::el_div>>(document, stop);
-    if (tag == "p") return std::make_shared<Stoppable<litehtml::el_para>>(document, stop);
-    if (tag == "td" || tag == "th") return std::make_shared<Stoppable<litehtml::el_td>>(document, stop);
-    if (tag == "body") return std::make_shared<Stoppable<litehtml::el_body>>(document, stop);
-    if (std::ranges::find(tagsLeftToTheLibrary, tag) != tagsLeftToTheLibrary.end()) return nullptr;
-    return std::make_shared<Stoppable<litehtml::html_tag>>(document, stop);
+    // Their text is a style sheet or a script, which the library keeps apart from the page.
+    if (tag == "style" || tag == "script") return nullptr;
+    const auto found = std::ranges::find(makers, tag, &std::pair<std::string_view, Maker>::first);
+    return (found != makers.end() ? found->second : makers.back().second)(document, stop);
 }
 
 } // namespace engine

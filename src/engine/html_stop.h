@@ -3,6 +3,7 @@
 #include <litehtml/litehtml.h>
 
 #include <stop_token>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,8 +13,14 @@ namespace engine {
 // lets go of what it has built as the exception passes.
 struct LayoutStopped {};
 
-// Whether a layout is to stop, checked between one word or element and the next: often enough that a stop takes
-// effect within a frame, even on a slow processor.
+// Thrown out of the layout library while it builds a page that shows itself to be beyond what a web view takes, so
+// that the rest of the build is not paid for.
+struct PageRefused {
+    std::string why;
+};
+
+// Whether a layout is to stop, checked whenever an element is styled, laid out or placed: often enough that a stop
+// takes effect within a frame, even on a slow processor.
 class LayoutStop {
 public:
     explicit LayoutStop(std::stop_token token) : token(std::move(token)) {}
@@ -27,8 +34,10 @@ private:
     std::stop_token token;
 };
 
-// The element that the library would make for the tag, but one that checks the stop before each child that it lays
-// out. Null for the tags whose elements lay out no text of their own, which the library makes as it would.
+// The element that the library would make for the tag, but one that checks the stop whenever it is styled, laid
+// out or placed, or places another, and that refuses the page as soon as its styles nest tables too deep. Every
+// tag that can lay anything out makes one, so that what the library does between two checks is at most one pass
+// over the words of one box. Null for the tags that keep their text as data and lay out nothing.
 litehtml::element::ptr stoppableElement(std::string_view tag, const litehtml::document::ptr& document,
                                         const LayoutStop& stop);
 

@@ -59,20 +59,23 @@ void WebView::startLoad() {
     const float layoutZoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
     const int width = wholePixels(size().width / layoutZoom), height = wholePixels(size().height / layoutZoom);
     const auto laidOut = std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit});
-    request = http().send({.url = address,
-                           .largestBody = largestPage,
-                           .onResponse =
-                               [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
-                                   const auto view = std::static_pointer_cast<WebView>(weak.lock());
-                                   if (view && view->latestLoad == load) view->finishLoad(response, *laidOut);
-                               },
-                           // Laying a long page out takes many frames.
-                           .digest =
-                               [laidOut, width, height](const HttpResponse& response, std::stop_token stop) {
-                                   if (!response.succeeded()) return;
-                                   laidOut->page =
-                                       HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop);
-                               }});
+    request = http().send(
+        {.url = address,
+         .largestBody = largestPage,
+         .onResponse =
+             [weak = weak_from_this(), load = latestLoad, laidOut](const auto& response) {
+                 const auto view = std::static_pointer_cast<WebView>(weak.lock());
+                 if (view && view->latestLoad == load) view->finishLoad(response, *laidOut);
+             },
+         // Laying a long page out takes many frames.
+         .digest =
+             [laidOut, width, height, loaded = address](const HttpResponse& response, std::stop_token stop) {
+                 if (!response.succeeded()) return;
+                 laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop);
+                 // Nobody hears of this load again.
+                 if (!laidOut->page && stop.stop_requested())
+                     logInfo("stopped laying out ", loaded, ": ", laidOut->whyNot);
+             }});
 }
 
 void WebView::cancelLoad() {

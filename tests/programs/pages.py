@@ -1,0 +1,92 @@
+"""Pages of the tests' own for the privacy page's view, served on loopback, and the ways to open them as a player
+does."""
+
+import string
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from programs import Driver
+from test_driver import give_name
+
+
+def words(count):
+    return " ".join(string.ascii_lowercase[word % 26] for word in range(count))
+
+
+def nested(opening, closing, times, inside):
+    return opening * times + inside + closing * times
+
+
+TABLE, END_TABLE = "<table><tr><td>", "</td></tr></table>"
+
+# Pages of some 250 KB or less that take seconds to lay out, about as long as the view takes on, each made of other
+# boxes: tables, boxes that styles make of other elements, the boxes that a table lacks and the library builds
+# around its text, and the lines of a list item.
+SLOW_PAGES = {
+    "tables": nested(TABLE, END_TABLE, 4, words(128_000)),
+    "tables made of font elements": nested(
+        "<font style='display:table'><font style='display:table-row'><font style='display:table-cell'>",
+        "</font></font></font>", 4, words(120_000)),
+    "text in the boxes that tables lack": nested(
+        "<div style='display:table'>", "</div>", 4, ("<div style='display:table-row'>" + words(60) + "</div>") * 900),
+    "a list item in tables": nested(TABLE, END_TABLE, 4, "<ul><li>" + words(120_000) + "</ul>"),
+}
+
+
+class Pages:
+    """Serves `page` at every address, and counts the requests for it."""
+
+    def __init__(self, page=SLOW_PAGES["tables"]):
+        self.page = page
+        asked = self.asked = threading.Semaphore(0)
+        pages = self
+
+        class Handler(BaseHTTPRequestHandler):
+            def do_GET(self):
+                asked.release()
+                body = pages.page.encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *_):
+                pass
+
+        self.server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
+        self.thread = threading.Thread(target=self.server.serve_forever)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def wait_for_request(self):
+        if not self.asked.acquire(timeout=60):
+            raise TimeoutError("the page was never asked for")
+
+
+def press(driver, picture):
+    """Without waiting for the requests in flight, as settling would."""
+    x, y = driver.place(picture)
+    driver.do(f"tap {x} {y}", "frames 30")
+
+
+class PageTest:
+    """For a test case that serves its own pages: `self.folder` and `self.pages` are the test's."""
+
+    def at_home(self, data_folder, *options, **popen):
+        driver = self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen))
+        give_name(driver, "Ada")
+        driver.tap("skip_btn.png")
+        return driver
+
+    def open_page(self, driver):
+        """Returns once the page has been asked for."""
+        press(driver, "home_privacy_policy.png")
+        self.pages.wait_for_request()
