@@ -40,8 +40,9 @@ struct HttpRequest {
     // Called once on another thread with the whole answer, before onResponse gets it: for work that would hold up
     // the frames, such as laying out a page. Digests run one at a time. Until its own returns, the request counts as
     // in flight. The stop is asked for once the request is cancelled or its client goes, and a digest should then
-    // end soon. It may be destroyed on another thread, maybe after the client has gone, so it may hold nothing that
-    // belongs to the main thread. When no thread can be made for it, the request fails instead.
+    // end soon; one whose stop was asked for before it began is not called. It may be destroyed on another thread,
+    // maybe after the client has gone, so it may hold nothing that belongs to the main thread. When no thread can be
+    // made for it, the request fails instead.
     std::function<void(const HttpResponse&, std::stop_token stop)> digest{};
 };
 

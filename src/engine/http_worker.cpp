@@ -73,9 +73,8 @@ HttpWorker::~HttpWorker() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;
-        for (const Digesting& answer : digesting)
-            answer.job->stop.request_stop();
     }
+    digests->stop.request_stop();
     curl_multi_wakeup(multi);
     thread.join();
     for (const Transfer& transfer : running) {
@@ -215,7 +214,12 @@ void HttpWorker::startDigest(RequestId id, HttpExchange exchange) {
     };
     runInTurn(
         [job, board = digests, finish] {
-            if (!job->stop.stop_requested()) job->digest(job->response, job->stop.get_token());
+            {
+                // The worker may have gone already, or go while the digest runs.
+                const std::stop_callback workerGone(board->stop.get_token(),
+                                                    [&stop = job->stop] { stop.request_stop(); });
+                if (!job->stop.stop_requested()) job->digest(job->response, job->stop.get_token());
+            }
             finish(*job, *board);
         },
         [job, board = digests, finish] {
