@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -65,8 +66,9 @@ public:
     ~HttpClient();
 
     RequestId send(HttpRequest request);
-    // Its onResponse is never called, its transfer ends at once, which frees its connection for the next request
-    // to that host, and its digest is told to stop. A request that has been answered, or is unknown, is left alone.
+    // Its onResponse is never called, not even by the delivery that is calling another's. Its transfer ends at once,
+    // which frees its connection for the next request to that host, and its digest is told to stop. A request that
+    // has been answered, or is unknown, is left alone.
     void cancel(RequestId request);
     // Hands the answers that have arrived to their callbacks.
     void deliverResponses();
@@ -78,6 +80,8 @@ private:
     RequestId lastRequest = 0;
     // Failed before they were sent.
     std::vector<std::pair<RequestId, HttpExchange>> unsent;
+    // The answers that deliverResponses has taken and not yet handed over, where a callback may still cancel them.
+    std::deque<std::pair<RequestId, HttpExchange>> delivering;
     std::unique_ptr<HttpWorker> worker;
 };
 

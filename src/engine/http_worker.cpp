@@ -114,15 +114,17 @@ void HttpWorker::cancel(RequestId id) {
     transferEnded.notify_all();
 }
 
-std::vector<HttpExchange> HttpWorker::takeEnded() {
+std::vector<std::pair<HttpWorker::RequestId, HttpExchange>> HttpWorker::takeEnded() {
     const std::lock_guard lock(mutex);
-    std::vector<HttpExchange> exchanges;
+    std::vector<std::pair<RequestId, HttpExchange>> exchanges;
     for (Transfer& transfer : std::exchange(ended, {}))
-        exchanges.push_back(std::move(transfer.exchange));
+        exchanges.emplace_back(transfer.id, std::move(transfer.exchange));
 
     const std::lock_guard board(digests->mutex);
     std::erase_if(digesting, [&](Digesting& answer) {
-        if (answer.job->done) exchanges.push_back({std::move(answer.request), std::move(answer.job->response)});
+        if (answer.job->done) {
+            exchanges.emplace_back(answer.id, HttpExchange{std::move(answer.request), std::move(answer.job->response)});
+        }
         return answer.job->done;
     });
     return exchanges;

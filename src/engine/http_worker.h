@@ -24,7 +24,7 @@ public:
 
     void start(RequestId id, HttpRequest request);
     void cancel(RequestId id);
-    std::vector<HttpExchange> takeEnded();
+    std::vector<std::pair<RequestId, HttpExchange>> takeEnded();
     void waitUntilIdle(float seconds);
 
 private:

@@ -133,6 +133,51 @@ TEST(Http, AnAnswerThatEndsWhileItsClientGoesIsNeverDigested) {
         << "a digest began after its client had gone";
 }
 
+// However far a request got, from failing before it was sent to being digested, once it is cancelled it is never
+// answered: whether cancelled before its frame or by another answer of the same frame.
+TEST(Http, ACancelledRequestIsNeverAnsweredEvenByTheFrameThatDeliversIt) {
+    TestServer server;
+    server.answer("/a", "words");
+    const std::vector<std::pair<std::string, HttpRequest>> kinds = {
+        {"unsent", {"https://a.example/"}},
+        {"sent", {server.origin() + "/a"}},
+        {"digested", {.url = server.origin() + "/a", .digest = [](const HttpResponse&, std::stop_token) {}}},
+    };
+    HttpClient client("");
+    const auto deliverAll = [&] {
+        client.waitUntilIdle(60);
+        client.deliverResponses();
+        client.deliverResponses();
+    };
+    for (const auto& [kind, request] : kinds) {
+        bool answered = false;
+        HttpRequest cancelled = request;
+        cancelled.onResponse = [&](const HttpResponse&) { answered = true; };
+        const HttpClient::RequestId id = client.send(cancelled);
+        client.waitUntilIdle(60);
+        client.cancel(id);
+        deliverAll();
+        EXPECT_FALSE(answered) << kind << " cancelled once it had ended";
+    }
+    for (const auto& [first, firstRequest] : kinds) {
+        for (const auto& [second, secondRequest] : kinds) {
+            // Each cancels both, whichever is answered first.
+            std::vector<HttpClient::RequestId> both;
+            int answered = 0;
+            for (HttpRequest request : {firstRequest, secondRequest}) {
+                request.onResponse = [&](const HttpResponse&) {
+                    ++answered;
+                    for (const HttpClient::RequestId id : both)
+                        client.cancel(id);
+                };
+                both.push_back(client.send(request));
+            }
+            deliverAll();
+            EXPECT_EQ(answered, 1) << first << " and " << second;
+        }
+    }
+}
+
 TEST(Http, AnAnswerForWhichNoThreadCanBeMadeToDigestItFails) {
     TestServer server;
     server.answer("/page", "words");
