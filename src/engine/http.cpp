@@ -52,17 +52,20 @@ HttpClient::RequestId HttpClient::send(HttpRequest request) {
 }
 
 void HttpClient::cancel(RequestId request) {
-    std::erase_if(unsent, [request](const auto& failed) { return failed.first == request; });
+    const auto isIt = [request](const auto& answer) { return answer.first == request; };
+    std::erase_if(unsent, isIt);
+    std::erase_if(delivering, isIt);
     if (worker) worker->cancel(request);
 }
 
 void HttpClient::deliverResponses() {
-    std::vector<HttpExchange> ended;
-    for (auto& [id, exchange] : std::exchange(unsent, {}))
-        ended.push_back(std::move(exchange));
-    if (worker) std::ranges::move(worker->takeEnded(), std::back_inserter(ended));
-    for (const auto& [request, response] : ended) {
-        if (request.onResponse) request.onResponse(response);
+    std::ranges::move(std::exchange(unsent, {}), std::back_inserter(delivering));
+    if (worker) std::ranges::move(worker->takeEnded(), std::back_inserter(delivering));
+    // Each leaves the batch before its callback is called, which may cancel those after it, or itself.
+    while (!delivering.empty()) {
+        const HttpExchange answered = std::move(delivering.front().second);
+        delivering.pop_front();
+        if (answered.request.onResponse) answered.request.onResponse(answered.response);
     }
 }
 

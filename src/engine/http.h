@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -40,8 +41,9 @@ struct HttpRequest {
     // Called once on another thread with the whole answer, before onResponse gets it: for work that would hold up
     // the frames, such as laying out a page. Digests run one at a time. Until its own returns, the request counts as
     // in flight. The stop is asked for once the request is cancelled or its client goes, and a digest should then
-    // end soon. It may be destroyed on another thread, maybe after the client has gone, so it may hold nothing that
-    // belongs to the main thread. When no thread can be made for it, the request fails instead.
+    // end soon; one whose stop was asked for before it began is not called. It may be destroyed on another thread,
+    // maybe after the client has gone, so it may hold nothing that belongs to the main thread. When no thread can be
+    // made for it, the request fails instead.
     std::function<void(const HttpResponse&, std::stop_token stop)> digest{};
 };
 
@@ -64,8 +66,9 @@ public:
     ~HttpClient();
 
     RequestId send(HttpRequest request);
-    // Its onResponse is never called, its transfer ends at once, which frees its connection for the next request
-    // to that host, and its digest is told to stop. A request that has been answered, or is unknown, is left alone.
+    // Its onResponse is never called, not even by the delivery that is calling another's. Its transfer ends at once,
+    // which frees its connection for the next request to that host, and its digest is told to stop. A request that
+    // has been answered, or is unknown, is left alone.
     void cancel(RequestId request);
     // Hands the answers that have arrived to their callbacks.
     void deliverResponses();
@@ -77,6 +80,8 @@ private:
     RequestId lastRequest = 0;
     // Failed before they were sent.
     std::vector<std::pair<RequestId, HttpExchange>> unsent;
+    // The answers that deliverResponses has taken and not yet handed over, where a callback may still cancel them.
+    std::deque<std::pair<RequestId, HttpExchange>> delivering;
     std::unique_ptr<HttpWorker> worker;
 };
 

@@ -73,9 +73,8 @@ HttpWorker::~HttpWorker() {
     {
         const std::lock_guard lock(mutex);
         stopping = true;
-        for (const Digesting& answer : digesting)
-            answer.job->stop.request_stop();
     }
+    digests->stop.request_stop();
     curl_multi_wakeup(multi);
     thread.join();
     for (const Transfer& transfer : running) {
@@ -115,15 +114,17 @@ void HttpWorker::cancel(RequestId id) {
     transferEnded.notify_all();
 }
 
-std::vector<HttpExchange> HttpWorker::takeEnded() {
+std::vector<std::pair<HttpWorker::RequestId, HttpExchange>> HttpWorker::takeEnded() {
     const std::lock_guard lock(mutex);
-    std::vector<HttpExchange> exchanges;
+    std::vector<std::pair<RequestId, HttpExchange>> exchanges;
     for (Transfer& transfer : std::exchange(ended, {}))
-        exchanges.push_back(std::move(transfer.exchange));
+        exchanges.emplace_back(transfer.id, std::move(transfer.exchange));
 
     const std::lock_guard board(digests->mutex);
     std::erase_if(digesting, [&](Digesting& answer) {
-        if (answer.job->done) exchanges.push_back({std::move(answer.request), std::move(answer.job->response)});
+        if (answer.job->done) {
+            exchanges.emplace_back(answer.id, HttpExchange{std::move(answer.request), std::move(answer.job->response)});
+        }
         return answer.job->done;
     });
     return exchanges;
@@ -215,7 +216,12 @@ void HttpWorker::startDigest(RequestId id, HttpExchange exchange) {
     };
     runInTurn(
         [job, board = digests, finish] {
-            if (!job->stop.stop_requested()) job->digest(job->response, job->stop.get_token());
+            {
+                // The worker may have gone already, or go while the digest runs.
+                const std::stop_callback workerGone(board->stop.get_token(),
+                                                    [&stop = job->stop] { stop.request_stop(); });
+                if (!job->stop.stop_requested()) job->digest(job->response, job->stop.get_token());
+            }
             finish(*job, *board);
         },
         [job, board = digests, finish] {

@@ -24,7 +24,7 @@ public:
 
     void start(RequestId id, HttpRequest request);
     void cancel(RequestId id);
-    std::vector<HttpExchange> takeEnded();
+    std::vector<std::pair<RequestId, HttpExchange>> takeEnded();
     void waitUntilIdle(float seconds);
 
 private:
@@ -45,6 +45,9 @@ private:
         bool done = false;
     };
     struct DigestBoard {
+        // Asked for once the worker goes. Each digest takes it up as it begins, so that, whichever way its answer
+        // came, one that begins after it is never called, and one that runs then is stopped.
+        std::stop_source stop{};
         std::mutex mutex;
         std::condition_variable digestEnded;
         int running = 0;

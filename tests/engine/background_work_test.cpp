@@ -41,6 +41,8 @@ TEST(BackgroundWork, JobsInTurnRunOneAtATimeAndOneThatHangsHoldsUpTheNextOnlyFor
     runInTurn([nextRan] { nextRan->set_value(); });
     EXPECT_TRUE(isKept(nextRan));
     released->set_value();
+    // As before the process ends: the thread that was left to the job that hung is joined.
+    waitForJobsInTurn();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "engine/background_work.h"
 #include "engine/http.h"
 #include "support/promises.h"
 #include "support/test_server.h"
 #include "support/threads_refused.h"
+#include "support/transfer_end_held.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,13 @@ using namespace engine;
 
 namespace {
 
-void waitForStop(const std::stop_token& stop) {
+// Returns once the stop is asked for, or after a minute; whether it was.
+bool waitForStop(const std::stop_token& stop) {
     std::mutex mutex;
     std::condition_variable_any never;
     std::unique_lock lock(mutex);
-    never.wait(lock, stop, [] { return false; });
+    never.wait_for(lock, stop, std::chrono::minutes(1), [] { return false; });
+    return stop.stop_requested();
 }
 
 HttpResponse fetch(HttpClient& client, HttpRequest request) {
@@ -93,8 +97,7 @@ TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOu
                    .digest = [started, stopAsked, finished,
                               release = released.get_future().share()](const HttpResponse&, std::stop_token stop) {
                        started->set_value();
-                       waitForStop(stop);
-                       stopAsked->set_value();
+                       if (waitForStop(stop)) stopAsked->set_value();
                        release.wait();
                        finished->set_value();
                    }});
@@ -103,6 +106,76 @@ TEST(Http, AnAnswerIsDigestedOnAnotherThreadBeforeItIsDeliveredAndTheDigestMayOu
     EXPECT_TRUE(isKept(stopAsked));
     released.set_value();
     EXPECT_TRUE(isKept(finished));
+}
+
+TEST(Http, AnAnswerThatEndsWhileItsClientGoesIsNeverDigested) {
+    TestServer server;
+    server.staySilent("/page");
+    const auto started = makePromise();
+    auto client = std::make_unique<HttpClient>("");
+    client->send({.url = server.origin() + "/page", .digest = [started](const HttpResponse&, std::stop_token stop) {
+                      started->set_value();
+                      waitForStop(stop);
+                  }});
+    ASSERT_TRUE(server.waitForRequests("/page", 1));
+    {
+        // The answer has arrived, and the client goes before its transfer thread has taken it.
+        const TransferEndHeld held;
+        server.answer("/page", "words");
+        ASSERT_TRUE(held.waitUntilHeld());
+        client.reset();
+    }
+    // Jobs in turn begin in order, so this one begins after any digest that the client could have started.
+    const auto after = makePromise();
+    runInTurn([after] { after->set_value(); });
+    ASSERT_TRUE(isKept(after));
+    EXPECT_NE(started->get_future().wait_for(std::chrono::seconds(0)), std::future_status::ready)
+        << "a digest began after its client had gone";
+}
+
+// However far a request got, from failing before it was sent to being digested, once it is cancelled it is never
+// answered: whether cancelled before its frame or by another answer of the same frame.
+TEST(Http, ACancelledRequestIsNeverAnsweredEvenByTheFrameThatDeliversIt) {
+    TestServer server;
+    server.answer("/a", "words");
+    const std::vector<std::pair<std::string, HttpRequest>> kinds = {
+        {"unsent", {"https://a.example/"}},
+        {"sent", {server.origin() + "/a"}},
+        {"digested", {.url = server.origin() + "/a", .digest = [](const HttpResponse&, std::stop_token) {}}},
+    };
+    HttpClient client("");
+    const auto deliverAll = [&] {
+        client.waitUntilIdle(60);
+        client.deliverResponses();
+        client.deliverResponses();
+    };
+    for (const auto& [kind, request] : kinds) {
+        bool answered = false;
+        HttpRequest cancelled = request;
+        cancelled.onResponse = [&](const HttpResponse&) { answered = true; };
+        const HttpClient::RequestId id = client.send(cancelled);
+        client.waitUntilIdle(60);
+        client.cancel(id);
+        deliverAll();
+        EXPECT_FALSE(answered) << kind << " cancelled once it had ended";
+    }
+    for (const auto& [first, firstRequest] : kinds) {
+        for (const auto& [second, secondRequest] : kinds) {
+            // Each cancels both, whichever is answered first.
+            std::vector<HttpClient::RequestId> both;
+            int answered = 0;
+            for (HttpRequest request : {firstRequest, secondRequest}) {
+                request.onResponse = [&](const HttpResponse&) {
+                    ++answered;
+                    for (const HttpClient::RequestId id : both)
+                        client.cancel(id);
+                };
+                both.push_back(client.send(request));
+            }
+            deliverAll();
+            EXPECT_EQ(answered, 1) << first << " and " << second;
+        }
+    }
 }
 
 TEST(Http, AnAnswerForWhichNoThreadCanBeMadeToDigestItFails) {
