@@ -24,25 +24,47 @@ class DriverTest(unittest.TestCase):
 
     def test_a_start_that_cannot_work_ends_with_one_clear_line(self):
         (self.folder / "file").touch()
+        (self.folder / "gone").mkdir(mode=0o755)
         hidden = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}
         headless = {name: value for name, value in os.environ.items() if name not in hidden}
-        for program, options, variables, complaint in [
-            ("corvane-drive", ["--colour"], {}, "--colour"),
-            ("corvane-drive", ["--size", "wide"], {}, "--size"),
-            ("corvane-drive", ["--size", "0x750"], {}, "--size"),
-            ("corvane-drive", ["--server", "ftp://host"], {}, "--server"),
-            ("corvane-drive", ["--resources", self.folder], {}, "no resources"),
-            ("corvane-drive", ["--data-dir", self.folder / "file" / "data"], {}, "data folder"),
-            ("corvane-drive", ["--data-dir", "/proc"], {}, "data folder"),
-            ("corvane", [], {}, "display"),
-            ("corvane", [], {"DISPLAY": ":4242"}, "display"),
+        # The program starts in a folder, open to others, that is removed under it: no one can write there.
+        in_a_removed_folder = ["sh", "-c", 'cd "$0" && rmdir "$0" && exec "$@"', self.folder / "gone"]
+        for program, options, variables, complaint, wrapper in [
+            ("corvane-drive", ["--colour"], {}, "--colour", []),
+            ("corvane-drive", ["--size", "wide"], {}, "--size", []),
+            ("corvane-drive", ["--size", "0x750"], {}, "--size", []),
+            ("corvane-drive", ["--server", "ftp://host"], {}, "--server", []),
+            ("corvane-drive", ["--resources", self.folder], {}, "no resources", []),
+            ("corvane-drive", ["--data-dir", self.folder / "file" / "data"], {}, "data folder", []),
+            ("corvane-drive", ["--data-dir", "."], {}, "cannot write to the data folder", in_a_removed_folder),
+            ("corvane", [], {}, "display", []),
+            ("corvane", [], {"DISPLAY": ":4242"}, "display", []),
         ]:
             with self.subTest(options=options, variables=variables):
-                done = subprocess.run([BUILD / program, "--data-dir", self.folder, *options], env=headless | variables,
-                                      stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+                done = subprocess.run([*wrapper, BUILD / program, "--data-dir", self.folder, *options],
+                                      env=headless | variables, stdin=subprocess.DEVNULL, capture_output=True,
+                                      text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
                 self.assertIn(complaint, done.stderr)
+
+    def test_a_folder_that_the_player_may_not_write_to_ends_with_one_clear_line(self):
+        # The superuser may write anywhere, so the player is someone else: the superuser becomes nobody for the run.
+        as_player = [] if os.geteuid() != 0 else ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        self.folder.chmod(0o755)
+        read_only = self.folder / "read-only"
+        read_only.mkdir()
+        read_only.chmod(0o555)
+        try:
+            subprocess.run([*as_player, BUILD / "corvane-drive", "--help"], capture_output=True, check=True)
+        except (OSError, subprocess.CalledProcessError) as error:
+            self.skipTest(f"the program cannot be run by a player who is not the superuser here: {error}")
+        done = subprocess.run([*as_player, BUILD / "corvane-drive", "--data-dir", read_only], stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.splitlines(), [f"corvane-drive: cannot write to the data folder {read_only}: "
+                                                    "Permission denied"])
+        self.assertEqual(list(read_only.iterdir()), [])
 
     def test_the_language_follows_the_locale(self):
         for locale, folder in [("fr_CA.UTF-8", "french"), ("zh_TW", "china"), ("de_DE", "english"), ("C", "english")]:
