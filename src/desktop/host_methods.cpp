@@ -64,7 +64,7 @@ std::string deviceNumber() {
         std::filesystem::rename(file, aside, error);
         if (!error) engine::logWarning(file, " is no file, and is set aside as ", aside);
     }
-    engine::makePrivate(file);
+    engine::makeFilePrivate(file);
     std::string number = readNumber(file);
     if (number.size() == deviceNumberLength && number.find_first_not_of(hexDigits) == std::string::npos) return number;
 

@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t modeBits = 07777;
+constexpr auto privateFileMode = static_cast<mode_t>(privateFile);
+constexpr auto privateFolderMode = static_cast<mode_t>(privateFolder);
 
 // Writes the bytes to a new file beside `file`, and gives its name; empty when that fails.
 std::string writeDurablyBeside(const fs::path& file, std::string_view bytes) {
@@ -40,15 +42,17 @@ std::string writeDurablyBeside(const fs::path& file, std::string_view bytes) {
 }
 
 // No file is opened: closing one of the database's would drop the locks that a connection of this process holds.
+// Gives whether a folder stands there, which is left as it is.
+bool makeFilePrivateAt(int folder, const char* name, struct stat& status) {
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && (status.st_mode & modeBits) != privateFileMode)
+        fchmodat(folder, name, privateFileMode, AT_SYMLINK_NOFOLLOW);
+    return S_ISDIR(status.st_mode);
+}
+
 void makePrivateAt(int folder, const char* name) {
     struct stat status {};
-    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;
-    const mode_t mode = status.st_mode & modeBits;
-    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && mode != static_cast<mode_t>(privateFile)) {
-        fchmodat(folder, name, static_cast<mode_t>(privateFile), AT_SYMLINK_NOFOLLOW);
-        return;
-    }
-    if (!S_ISDIR(status.st_mode) || mode == static_cast<mode_t>(privateFolder)) return;
+    if (!makeFilePrivateAt(folder, name, status) || (status.st_mode & modeBits) == privateFolderMode) return;
     const int inside = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (inside < 0) return;
     const int listed = dup(inside);
@@ -62,7 +66,7 @@ void makePrivateAt(int folder, const char* name) {
         close(listed);
     }
     // Last, so that a walk cut short is made again at the next launch.
-    fchmod(inside, static_cast<mode_t>(privateFolder));
+    fchmod(inside, privateFolderMode);
     close(inside);
 }
 
@@ -108,6 +112,11 @@ std::error_code makeFolders(const fs::path& folder) {
 
 void makePrivate(const fs::path& entry) {
     makePrivateAt(AT_FDCWD, entry.c_str());
+}
+
+void makeFilePrivate(const fs::path& file) {
+    struct stat status {};
+    makeFilePrivateAt(AT_FDCWD, file.c_str(), status);
 }
 
 bool isTaken(const fs::path& path) {

@@ -41,6 +41,9 @@ std::error_code makeFolders(const std::filesystem::path& folder);
 // may be outside. A folder that is private already counts as done, whatever lies below it.
 void makePrivate(const std::filesystem::path& entry);
 
+// The same for a plain file alone: anything else that stands there, a folder too, is left as it is.
+void makeFilePrivate(const std::filesystem::path& file);
+
 // Whether anything stands there, be it a link that leads nowhere.
 bool isTaken(const std::filesystem::path& path);
 
