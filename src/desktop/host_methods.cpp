@@ -57,7 +57,7 @@ std::string readNumber(const std::string& file) {
 // Random, so that it tells installations apart and nothing about the machine. What stands in the number's place
 // and is no file, which it could not be written to, is set aside, so that the number made now is kept.
 std::string deviceNumber() {
-    const std::string file = engine::files().writablePath() + "device-number";
+    const std::string file = engine::files().writablePath() + engine::deviceNumberFile;
     if (engine::blocksAFile(file)) {
         const std::string aside = engine::nameToSetAside(file);
         std::error_code error;

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include "engine/log.h"
+#include "engine/unfinished_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,23 +23,15 @@ constexpr mode_t modeBits = 07777;
 constexpr auto privateFileMode = static_cast<mode_t>(privateFile);
 constexpr auto privateFolderMode = static_cast<mode_t>(privateFolder);
 
-// Writes the bytes to a new file beside `file`, and gives its name; empty when that fails.
-std::string writeDurablyBeside(const fs::path& file, std::string_view bytes) {
-    std::string name = file.string() + ".unfinished-XXXXXX";
-    // Made with O_EXCL, so never through what stands at a name, and private.
-    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return "";
-    std::FILE* stream = fdopen(descriptor, "wb");
-    if (!stream) {
-        close(descriptor);
-        unlink(name.c_str());
-        return "";
+// All of them, and on the disk.
+bool writeDurably(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-                         std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    if (std::fclose(stream) == 0 && written) return name;
-    unlink(name.c_str());
-    return "";
+    return fsync(descriptor) == 0;
 }
 
 // No file is opened: closing one of the database's would drop the locks that a connection of this process holds.
@@ -143,11 +136,14 @@ std::string nameToSetAside(const fs::path& file, std::initializer_list<const cha
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
     makeFolders(file.parent_path());
-    const std::string unfinished = writeDurablyBeside(file, bytes);
-    if (unfinished.empty()) return false;
-    if (rename(unfinished.c_str(), file.c_str()) == 0) return true;
-    unlink(unfinished.c_str());
-    return false;
+    std::string unfinished;
+    const int descriptor = makeUnfinishedFile(file, unfinished);
+    if (descriptor < 0) return false;
+    const bool written = writeDurably(descriptor, bytes) && rename(unfinished.c_str(), file.c_str()) == 0;
+    if (!written) unlink(unfinished.c_str());
+    // Lets go of the lock only once the file has its own name.
+    close(descriptor);
+    return written;
 }
 
 PropertyList readPropertyList(const std::string& path) {

@@ -56,8 +56,8 @@ bool blocksAFile(const std::filesystem::path& path);
 std::string nameToSetAside(const std::filesystem::path& file, std::initializer_list<const char*> endings = {});
 
 // Creates the folders on the way, and replaces what is there only once the new file is whole. The file is private
-// and new: it is written under a name of its own, so that nothing which stands at some name beside it, left by a
-// write cut short or put there, can redirect or stall the write.
+// and new: it is written under a name of its own (unfinished_files.h), so that nothing which stands at some name
+// beside it, left by a write cut short or put there, can redirect or stall the write.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A property list whose root dictionary holds dictionaries of strings. Anything else in it is passed over, and a

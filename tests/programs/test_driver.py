@@ -1,5 +1,6 @@
 """The command lines of the app and the driver, and the driver's language."""
 
+import fcntl
 import os
 import subprocess
 import tempfile
@@ -65,6 +66,56 @@ class DriverTest(unittest.TestCase):
         self.assertEqual(done.stderr.splitlines(), [f"corvane-drive: cannot write to the data folder {read_only}: "
                                                     "Permission denied"])
         self.assertEqual(list(read_only.iterdir()), [])
+
+    def test_a_launch_clears_away_what_writes_cut_short_left_and_only_that(self):
+        data, outside = self.folder / "data", self.folder / "outside"
+        data.mkdir(mode=0o700)
+
+        def make(path, mode=0o600, text="half a picture"):
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+            path.chmod(mode)
+            return path
+
+        left_over = [make(data / name) for name in [
+            "device-number.unfinished-Ab3dE9",
+            "kvl/res/language/english/ui/renzo_avatar.png.unfinished-Qw12Er",
+            "kvl/res/common/background/festival.jpg.unfinished-000000",
+            "vntemp/.incoming/res/common/sound/tide.mp3.unfinished-zzZZ99",
+            "rk117/res/common/character/renzo.png.unfinished-aB1cD2",
+        ]]
+        # The player's own, another copy's write in progress, and what is not a file of the app's.
+        kept = [make(data / name) for name in [
+            "notes.txt.unfinished-Ab3dE9",
+            "photos/cat.jpg.unfinished-Ab3dE9",
+            "device-number.unfinished-Ab3dE",
+            "kvl/res/language/english/ui/a.png.unfinished-Ab3dE9x",
+            "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n",
+        ]]
+        kept.append(make(data / "device-number.unfinished-Pq45Rs", mode=0o644))
+        kept.append(make(outside / "twin.txt", text="both names are mine"))
+        (data / "rk117/twin.png.unfinished-Tw1nnn").hardlink_to(kept[-1])
+        make(outside / "linked/leftover.png.unfinished-Ab3dE9")
+        (data / "kvl/res/link.png.unfinished-L1nk00").symlink_to(outside / "twin.txt")
+        (data / "kvl/res/linked").symlink_to(outside / "linked", target_is_directory=True)
+        (data / "vntemp/folder.unfinished-F0ld3r").mkdir()
+        # Of the folders, the app's own are made private, as an earlier version may have left them open.
+        def state(path):
+            status = path.lstat()
+            return None if path.is_dir() and not path.is_symlink() else (status.st_ino, status.st_mode,
+                                                                         status.st_mtime_ns)
+
+        before = {path: state(path) for path in self.folder.rglob("*") if path not in left_over}
+
+        with open(data / "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n") as in_progress:
+            fcntl.flock(in_progress, fcntl.LOCK_EX)
+            with Driver(data) as driver:
+                self.assertEqual(driver.ask("frames 1"), {})
+
+        self.assertEqual([path for path in left_over if path.exists()], [])
+        self.assertEqual({path: state(path) for path in self.folder.rglob("*") if path in before}, before)
+        self.assertEqual([path.read_text() for path in kept], ["half a picture"] * (len(kept) - 1) +
+                         ["both names are mine"])
 
     def test_the_language_follows_the_locale(self):
         for locale, folder in [("fr_CA.UTF-8", "french"), ("zh_TW", "china"), ("de_DE", "english"), ("C", "english")]:
