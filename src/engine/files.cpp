@@ -112,6 +112,20 @@ void makeFilePrivate(const fs::path& file) {
     makeFilePrivateAt(AT_FDCWD, file.c_str(), status);
 }
 
+void makePrivateIfItBegins(const fs::path& file, std::string_view header) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) return;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    // Looked at through the descriptor, so that nothing can be put in its place meanwhile.
+    std::string start(header.size(), '\0');
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        pread(descriptor, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size()) && start == header) {
+        fchmod(descriptor, privateFileMode);
+    }
+    close(descriptor);
+}
+
 bool isTaken(const fs::path& path) {
     std::error_code ignored;
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;

@@ -44,6 +44,10 @@ void makePrivate(const std::filesystem::path& entry);
 // The same for a plain file alone: anything else that stands there, a folder too, is left as it is.
 void makeFilePrivate(const std::filesystem::path& file);
 
+// The same for a plain file that begins with those bytes, by which a copy of one of the app's files is told from a
+// file of someone else's. It is opened, so it must not be one that the process holds open elsewhere with locks.
+void makePrivateIfItBegins(const std::filesystem::path& file, std::string_view header);
+
 // Whether anything stands there, be it a link that leads nowhere.
 bool isTaken(const std::filesystem::path& path);
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -94,20 +93,6 @@ constexpr std::array<std::pair<const char*, std::string_view>, 3> headers{{
     {"-journal", "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7"},
 }};
 
-// Opened without waiting and looked at through the descriptor, so that nothing can be put in its place meanwhile.
-void makePrivateIfItBegins(const std::string& file, std::string_view header) {
-    struct stat status {};
-    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    std::string start(header.size(), '\0');
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
-        pread(descriptor, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size()) && start == header) {
-        fchmod(descriptor, static_cast<mode_t>(privateFile));
-    }
-    close(descriptor);
-}
-
 // Setting aside is a rename alone: what stood in the store's way keeps its mode, and a folder all it holds. Only a copy
 // of a database and of its journals that an earlier version set aside as it was is made private, told by how it
 // begins; a file of someone else's, such as a text, is left as it is.
@@ -151,6 +136,8 @@ Store::~Store() = default;
 
 void Store::open() {
     setAsideWhatBlocks();
+    // Before the database is opened: no file that it holds open may be opened and closed again.
+    makeCopiesOfDatabasesPrivate(file);
     int result = load();
     if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) &&
         setAside("", "was damaged")) {
@@ -158,7 +145,6 @@ void Store::open() {
     }
     std::error_code ignored;
     fs::remove(file.string() + journalWhileOpening, ignored);
-    makeCopiesOfDatabasesPrivate(file);
     if (result == SQLITE_OK) return;
     logWarning("cannot open the store ", file.string(), ": ", sqlite3_errstr(result));
     database.reset();

@@ -45,7 +45,8 @@ bool isSameFile(const struct stat& one, const struct stat& other) {
 
 // Opened without waiting, and looked at again through the descriptor, so that nothing put in its place is removed.
 void removeIfLeftOver(int folder, const char* name) {
-    struct stat status {}, opened {};
+    struct stat status {};
+    struct stat opened {};
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !isLeftOverFile(status)) return;
     const int descriptor = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return;

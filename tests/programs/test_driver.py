@@ -71,9 +71,9 @@ class DriverTest(unittest.TestCase):
         data, outside = self.folder / "data", self.folder / "outside"
         data.mkdir(mode=0o700)
 
-        def make(path, mode=0o600, text="half a picture"):
+        def make(path, mode=0o600):
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
+            path.write_text(f"half of {path.name}")
             path.chmod(mode)
             return path
 
@@ -84,38 +84,34 @@ class DriverTest(unittest.TestCase):
             "vntemp/.incoming/res/common/sound/tide.mp3.unfinished-zzZZ99",
             "rk117/res/common/character/renzo.png.unfinished-aB1cD2",
         ]]
-        # The player's own, another copy's write in progress, and what is not a file of the app's.
-        kept = [make(data / name) for name in [
-            "notes.txt.unfinished-Ab3dE9",
-            "photos/cat.jpg.unfinished-Ab3dE9",
-            "device-number.unfinished-Ab3dE",
-            "kvl/res/language/english/ui/a.png.unfinished-Ab3dE9x",
-            "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n",
-        ]]
-        kept.append(make(data / "device-number.unfinished-Pq45Rs", mode=0o644))
-        kept.append(make(outside / "twin.txt", text="both names are mine"))
-        (data / "rk117/twin.png.unfinished-Tw1nnn").hardlink_to(kept[-1])
-        make(outside / "linked/leftover.png.unfinished-Ab3dE9")
+        # The player's own, what has another shape, and what is no file of the app's alone.
+        for name in ["notes.txt.unfinished-Ab3dE9", "photos/cat.jpg.unfinished-Ab3dE9", "device-number.unfinished-Ab3dE",
+                     "kvl/res/language/english/ui/a.png.unfinished-Ab3dE9x"]:
+            make(data / name)
+        make(data / "device-number.unfinished-Pq45Rs", mode=0o644)
+        (data / "rk117/twin.png.unfinished-Tw1nnn").hardlink_to(make(outside / "twin.txt"))
         (data / "kvl/res/link.png.unfinished-L1nk00").symlink_to(outside / "twin.txt")
+        make(outside / "linked/leftover.png.unfinished-Ab3dE9")
         (data / "kvl/res/linked").symlink_to(outside / "linked", target_is_directory=True)
         (data / "vntemp/folder.unfinished-F0ld3r").mkdir()
-        # Of the folders, the app's own are made private, as an earlier version may have left them open.
+        # What another copy of the app is writing.
+        in_progress = make(data / "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n")
+
+        # The app's own folders are made private, as an earlier version may have left them open.
         def state(path):
             status = path.lstat()
-            return None if path.is_dir() and not path.is_symlink() else (status.st_ino, status.st_mode,
-                                                                         status.st_mtime_ns)
+            if path.is_dir() and not path.is_symlink():
+                return None
+            return status.st_ino, status.st_mode, status.st_mtime_ns, path.read_text() if path.is_file() else None
 
         before = {path: state(path) for path in self.folder.rglob("*") if path not in left_over}
-
-        with open(data / "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n") as in_progress:
-            fcntl.flock(in_progress, fcntl.LOCK_EX)
+        with open(in_progress) as writing:
+            fcntl.flock(writing, fcntl.LOCK_EX)
             with Driver(data) as driver:
                 self.assertEqual(driver.ask("frames 1"), {})
 
         self.assertEqual([path for path in left_over if path.exists()], [])
         self.assertEqual({path: state(path) for path in self.folder.rglob("*") if path in before}, before)
-        self.assertEqual([path.read_text() for path in kept], ["half a picture"] * (len(kept) - 1) +
-                         ["both names are mine"])
 
     def test_the_language_follows_the_locale(self):
         for locale, folder in [("fr_CA.UTF-8", "french"), ("zh_TW", "china"), ("de_DE", "english"), ("C", "english")]:
