@@ -34,7 +34,7 @@ bool GameApplication::launched() {
         logInfo("iphone+++++++++++++++++++++++++++++++++++");
     }
 
-    keepOwnFoldersPrivate();
+    tidyOwnFiles();
     if (!director().hasView()) director().createView(APPLE_NAME);
     director().setFrameInterval(1.0f / 60);
     director().setDesignSize(designSize);

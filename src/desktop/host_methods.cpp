@@ -57,14 +57,14 @@ std::string readNumber(const std::string& file) {
 // Random, so that it tells installations apart and nothing about the machine. What stands in the number's place
 // and is no file, which it could not be written to, is set aside, so that the number made now is kept.
 std::string deviceNumber() {
-    const std::string file = engine::files().writablePath() + "device-number";
+    const std::string file = engine::files().writablePath() + engine::deviceNumberFile;
     if (engine::blocksAFile(file)) {
         const std::string aside = engine::nameToSetAside(file);
         std::error_code error;
         std::filesystem::rename(file, aside, error);
         if (!error) engine::logWarning(file, " is no file, and is set aside as ", aside);
     }
-    engine::makePrivate(file);
+    engine::makeFilePrivate(file);
     std::string number = readNumber(file);
     if (number.size() == deviceNumberLength && number.find_first_not_of(hexDigits) == std::string::npos) return number;
 

@@ -59,19 +59,27 @@ void checkResources(const fs::path& folder) {
 }
 
 // The folder that the app picks is its own, and private. One that the player named, or that is a link, keeps the mode
-// they gave it, as does everything in it but the app's own files: the log only says when others may enter it.
-void settleFolderMode(const fs::path& folder, DataFolder kind) {
+// they gave it, as does everything in it but the app's own files. Gives whether others may enter it.
+bool settleFolderMode(const fs::path& folder, DataFolder kind) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
-    if ((status.permissions() & fs::perms::all) == engine::privateFolder) return;
+    if ((status.permissions() & fs::perms::all) == engine::privateFolder) return false;
     if (kind == DataFolder::Default && fs::symlink_status(folder, error).type() == fs::file_type::directory &&
         fchmodat(AT_FDCWD, folder.c_str(), static_cast<mode_t>(engine::privateFolder), AT_SYMLINK_NOFOLLOW) == 0) {
-        return;
+        return false;
     }
-    if ((status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
-        engine::logWarning("the data folder ", folder.string(),
-                           " is open to others; it is left as it is, and the app keeps its own files in it private");
-    }
+    return (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none;
+}
+
+// Only a write tells: the permissions do not, for the superuser or on a special file system.
+std::error_code tryWriting(const fs::path& folder) {
+    std::string probe = folder / "probe-XXXXXX";
+    const int file = mkstemp(probe.data());
+    if (file < 0) return {errno, std::generic_category()};
+    close(file);
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return {};
 }
 
 } // namespace
@@ -79,16 +87,14 @@ void settleFolderMode(const fs::path& folder, DataFolder kind) {
 void makeDataFolder(const fs::path& folder, DataFolder kind) {
     // A folder that the app makes is private from the start.
     std::error_code error = engine::makeFolders(folder);
-    if (!error) settleFolderMode(folder, kind);
-    // Only a write tells: the permissions do not, for the superuser or on a special file system.
-    std::string probe = folder / "probe-XXXXXX";
-    const int file = error ? -1 : mkstemp(probe.data());
-    if (file < 0) {
-        if (!error) error.assign(errno, std::generic_category());
-        throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+    const bool openToOthers = !error && settleFolderMode(folder, kind);
+    if (!error) error = tryWriting(folder);
+    if (error) throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+    // Only of a folder that the launch goes on to use.
+    if (openToOthers) {
+        engine::logWarning("the data folder ", folder.string(),
+                           " is open to others; it is left as it is, and the app keeps its own files in it private");
     }
-    close(file);
-    fs::remove(probe, error);
 }
 
 engine::Language languageFromCode(std::string_view code) {

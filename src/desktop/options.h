@@ -21,8 +21,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
 enum class DataFolder { Default, Named };
 
 // Makes the writable folder so that only the app's user may enter it, or makes the default one so where an earlier
-// version left it open; throws std::runtime_error when it cannot be written. A named folder that others may enter is
-// left as it is, with a warning.
+// version left it open; throws std::runtime_error when it cannot be written, and says nothing else then. A named
+// folder that others may enter is left as it is, with a warning once it is known to be writable.
 void makeDataFolder(const std::filesystem::path& folder, DataFolder kind);
 
 // The whole of a main(): runs `body` with the options, and turns a failure into one line and a non-zero exit code.

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include "engine/log.h"
+#include "engine/unfinished_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,36 +20,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t modeBits = 07777;
+constexpr auto privateFileMode = static_cast<mode_t>(privateFile);
+constexpr auto privateFolderMode = static_cast<mode_t>(privateFolder);
 
-// Writes the bytes to a new file beside `file`, and gives its name; empty when that fails.
-std::string writeDurablyBeside(const fs::path& file, std::string_view bytes) {
-    std::string name = file.string() + ".unfinished-XXXXXX";
-    // Made with O_EXCL, so never through what stands at a name, and private.
-    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return "";
-    std::FILE* stream = fdopen(descriptor, "wb");
-    if (!stream) {
-        close(descriptor);
-        unlink(name.c_str());
-        return "";
+// All of them, and on the disk.
+bool writeDurably(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-                         std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-    if (std::fclose(stream) == 0 && written) return name;
-    unlink(name.c_str());
-    return "";
+    return fsync(descriptor) == 0;
 }
 
 // No file is opened: closing one of the database's would drop the locks that a connection of this process holds.
+// Gives whether a folder stands there, which is left as it is.
+bool makeFilePrivateAt(int folder, const char* name, struct stat& status) {
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && (status.st_mode & modeBits) != privateFileMode)
+        fchmodat(folder, name, privateFileMode, AT_SYMLINK_NOFOLLOW);
+    return S_ISDIR(status.st_mode);
+}
+
 void makePrivateAt(int folder, const char* name) {
     struct stat status {};
-    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;
-    const mode_t mode = status.st_mode & modeBits;
-    if (S_ISREG(status.st_mode) && status.st_nlink == 1 && mode != static_cast<mode_t>(privateFile)) {
-        fchmodat(folder, name, static_cast<mode_t>(privateFile), AT_SYMLINK_NOFOLLOW);
-        return;
-    }
-    if (!S_ISDIR(status.st_mode) || mode == static_cast<mode_t>(privateFolder)) return;
+    if (!makeFilePrivateAt(folder, name, status) || (status.st_mode & modeBits) == privateFolderMode) return;
     const int inside = openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (inside < 0) return;
     const int listed = dup(inside);
@@ -62,7 +59,7 @@ void makePrivateAt(int folder, const char* name) {
         close(listed);
     }
     // Last, so that a walk cut short is made again at the next launch.
-    fchmod(inside, static_cast<mode_t>(privateFolder));
+    fchmod(inside, privateFolderMode);
     close(inside);
 }
 
@@ -110,6 +107,25 @@ void makePrivate(const fs::path& entry) {
     makePrivateAt(AT_FDCWD, entry.c_str());
 }
 
+void makeFilePrivate(const fs::path& file) {
+    struct stat status {};
+    makeFilePrivateAt(AT_FDCWD, file.c_str(), status);
+}
+
+void makePrivateIfItBegins(const fs::path& file, std::string_view header) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) return;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    // Looked at through the descriptor, so that nothing can be put in its place meanwhile.
+    std::string start(header.size(), '\0');
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        pread(descriptor, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size()) && start == header) {
+        fchmod(descriptor, privateFileMode);
+    }
+    close(descriptor);
+}
+
 bool isTaken(const fs::path& path) {
     std::error_code ignored;
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
@@ -134,11 +150,14 @@ std::string nameToSetAside(const fs::path& file, std::initializer_list<const cha
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
     makeFolders(file.parent_path());
-    const std::string unfinished = writeDurablyBeside(file, bytes);
-    if (unfinished.empty()) return false;
-    if (rename(unfinished.c_str(), file.c_str()) == 0) return true;
-    unlink(unfinished.c_str());
-    return false;
+    std::string unfinished;
+    const int descriptor = makeUnfinishedFile(file, unfinished);
+    if (descriptor < 0) return false;
+    const bool written = writeDurably(descriptor, bytes) && rename(unfinished.c_str(), file.c_str()) == 0;
+    if (!written) unlink(unfinished.c_str());
+    // Lets go of the lock only once the file has its own name.
+    close(descriptor);
+    return written;
 }
 
 PropertyList readPropertyList(const std::string& path) {

@@ -41,6 +41,13 @@ std::error_code makeFolders(const std::filesystem::path& folder);
 // may be outside. A folder that is private already counts as done, whatever lies below it.
 void makePrivate(const std::filesystem::path& entry);
 
+// The same for a plain file alone: anything else that stands there, a folder too, is left as it is.
+void makeFilePrivate(const std::filesystem::path& file);
+
+// The same for a plain file that begins with those bytes, by which a copy of one of the app's files is told from a
+// file of someone else's. It is opened, so it must not be one that the process holds open elsewhere with locks.
+void makePrivateIfItBegins(const std::filesystem::path& file, std::string_view header);
+
 // Whether anything stands there, be it a link that leads nowhere.
 bool isTaken(const std::filesystem::path& path);
 
@@ -53,8 +60,8 @@ bool blocksAFile(const std::filesystem::path& path);
 std::string nameToSetAside(const std::filesystem::path& file, std::initializer_list<const char*> endings = {});
 
 // Creates the folders on the way, and replaces what is there only once the new file is whole. The file is private
-// and new: it is written under a name of its own, so that nothing which stands at some name beside it, left by a
-// write cut short or put there, can redirect or stall the write.
+// and new: it is written under a name of its own (unfinished_files.h), so that nothing which stands at some name
+// beside it, left by a write cut short or put there, can redirect or stall the write.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // A property list whose root dictionary holds dictionaries of strings. Anything else in it is passed over, and a

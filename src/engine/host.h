@@ -20,6 +20,9 @@ struct HostMethod {
 inline constexpr const char* hostApplicationClass = "corvane/host/MyApplication";
 inline constexpr const char* hostActivityClass = "corvane/host/AppActivity";
 
+// The file in the writable folder in which a host that has no number of its own for the device keeps one.
+inline constexpr const char* deviceNumberFile = "device-number";
+
 // The static methods of the program that hosts the app. All take texts and give a text, empty for a void method.
 class Host {
 public:

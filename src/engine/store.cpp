@@ -5,6 +5,7 @@
 #include "engine/release_with.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -70,23 +71,38 @@ bool write(sqlite3* database, const std::string& key, const Store::Value& value)
     return sqlite3_step(row.get()) == SQLITE_DONE;
 }
 
-// The database's file is made private, and the database gives the same mode to those it makes beside it; those that
-// an earlier version left are made private too. What is there is not opened: closing it would drop the locks that a
-// connection of this process holds on it.
-void makeFilesPrivate(const fs::path& file) {
+// A new file for the database is private from the start, and the database gives its mode to those it makes beside it.
+void makeNewFilePrivate(const fs::path& file) {
     const int descriptor =
         open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(privateFile));
     if (descriptor >= 0) close(descriptor);
-    makePrivate(file);
+}
+
+// Once the database is known to be sound, its files are the store's, and those that an earlier version left open are
+// made private; what stands there is not opened, for closing it would drop the locks that the connection holds.
+void makeOwnFilesPrivate(const fs::path& file) {
+    makeFilePrivate(file);
     for (const char* companion : companions)
-        makePrivate(file.string() + companion);
+        makeFilePrivate(file.string() + companion);
+}
+
+// How the files that the database makes begin, those whose contents matter.
+constexpr std::array<std::pair<const char*, std::string_view>, 3> headers{{
+    {"", {"SQLite format 3\0", 16}},
+    {"-wal", "\x37\x7f\x06"},
+    {"-journal", "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7"},
+}};
+
+// Setting aside is a rename alone: what stood in the store's way keeps its mode, and a folder all it holds. Only a copy
+// of a database and of its journals that an earlier version set aside as it was is made private, told by how it
+// begins; a file of someone else's, such as a text, is left as it is.
+void makeCopiesOfDatabasesPrivate(const fs::path& file) {
     const std::string firstFree = nameToSetAside(file, companions);
     for (int number = 1;; ++number) {
         const std::string aside = file.string() + ".damaged-" + std::to_string(number);
         if (aside == firstFree) break;
-        makePrivate(aside);
-        for (const char* companion : companions)
-            makePrivate(aside + companion);
+        for (const auto& [ending, header] : headers)
+            makePrivateIfItBegins(aside + ending, header);
     }
 }
 
@@ -120,6 +136,8 @@ Store::~Store() = default;
 
 void Store::open() {
     setAsideWhatBlocks();
+    // Before the database is opened: no file that it holds open may be opened and closed again.
+    makeCopiesOfDatabasesPrivate(file);
     int result = load();
     if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) &&
         setAside("", "was damaged")) {
@@ -145,7 +163,7 @@ void Store::setAsideWhatBlocks() {
 }
 
 int Store::load() {
-    makeFilesPrivate(file);
+    makeNewFilePrivate(file);
     // A second name keeps the journal until the database is known to be sound.
     std::error_code ignored;
     fs::remove(file.string() + journalWhileOpening, ignored);
@@ -172,6 +190,7 @@ int Store::load() {
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
         entries.try_emplace(textAt(rows, 0), valueOf(rows));
     if (result != SQLITE_DONE) return result;
+    makeOwnFilesPrivate(file);
     return sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 

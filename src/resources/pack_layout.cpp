@@ -2,8 +2,10 @@
 
 #include "app/globals.h"
 #include "engine/files.h"
+#include "engine/host.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/unfinished_files.h"
 #include "net/network_tool.h"
 #include "resources/global_language.h"
 
@@ -22,9 +24,12 @@ std::string projectFolder() {
     return engine::files().writablePath() + PROJECT_NAME;
 }
 
-void keepOwnFoldersPrivate() {
-    for (const std::string& folder : {updateArea(), projectFolder(), engine::files().writablePath() + resourceRoot})
+void tidyOwnFiles() {
+    engine::clearUnfinishedWrites(engine::files().writablePath(), {engine::deviceNumberFile});
+    for (const std::string& folder : {updateArea(), projectFolder(), engine::files().writablePath() + resourceRoot}) {
         engine::makePrivate(folder);
+        engine::clearUnfinishedWritesBelow(folder);
+    }
 }
 
 std::vector<std::string> characterFolders() {

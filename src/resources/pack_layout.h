@@ -10,9 +10,10 @@
 std::string updateArea();
 std::string projectFolder();
 
-// Makes the app's own folders in the writable folder private, with all below them, where an earlier version left
-// them open to others: the update area, the project folder and the resources put in place of packaged ones.
-void keepOwnFoldersPrivate();
+// At each launch, in the writable folder: makes the app's own folders private, with all below them, where an earlier
+// version left them open to others; they are the update area, the project folder and the resources put in place of
+// packaged ones. Clears away what writes that were cut short left in them, and beside the app's own files at the top.
+void tidyOwnFiles();
 
 // Below "res/common/" and "res/language/".
 inline constexpr std::array packCommonFolders{"background", "character", "sound"};

@@ -89,7 +89,7 @@ TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
         // Only a companion can stand beside a store.
         if (!*blocker.ending) std::filesystem::remove(store);
         blocker.make(store.string() + blocker.ending, outside);
-        const auto outsideBefore = snapshotOf(outside);
+        const auto outsideBefore = snapshotOf(outside), blockerBefore = snapshotOf(store.string() + blocker.ending);
 
         testing::internal::CaptureStderr();
         {
@@ -104,8 +104,33 @@ TEST_F(StoreFile, WhatBlocksItsPlaceIsSetAsideAndANewOneKeepsWhatIsFlushed) {
         EXPECT_EQ(reopened.getString("name"), "Ada");
         EXPECT_EQ(reopened.getString("kept"), *blocker.ending ? "yes" : "");
         EXPECT_EQ(std::filesystem::symlink_status(aside).type(), blocker.type);
+        EXPECT_EQ(snapshotOf(aside), blockerBefore);
         EXPECT_EQ(snapshotOf(outside), outsideBefore);
     }
+}
+
+TEST_F(StoreFile, OfWhatAnEarlierVersionSetAsideOpenOnlyTheCopiesOfItsDatabaseAreMadePrivate) {
+    namespace fs = std::filesystem;
+    {
+        Store earlier(file);
+        earlier.setString("name", "Ada");
+        earlier.flush();
+        fs::copy_file(file, file.string() + ".damaged-1");
+        fs::copy_file(file.string() + "-wal", file.string() + ".damaged-1-wal");
+    }
+    writeOutside(file.string() + ".damaged-2", "Buy milk.\n");
+    writeOutside(file.string() + ".damaged-2-wal", "#!/bin/sh\n");
+    // The database gives its mode to the files that it makes beside it.
+    for (const char* loose : {"", ".damaged-1", ".damaged-1-wal"})
+        fs::permissions(file.string() + loose, outsideMode);
+    const auto theirsBefore = snapshotOf(file.string() + ".damaged-2");
+
+    const Store reopened(file);
+    EXPECT_EQ(reopened.getString("name"), "Ada");
+    for (const char* own : {"", "-wal", "-shm", ".damaged-1", ".damaged-1-wal"})
+        EXPECT_EQ(fs::status(file.string() + own).permissions(), privateFile) << own;
+    EXPECT_EQ(snapshotOf(file.string() + ".damaged-2"), theirsBefore);
+    EXPECT_EQ(fs::status(file.string() + ".damaged-2-wal").permissions(), outsideMode);
 }
 
 TEST_F(StoreFile, AFailedWriteKeepsTheOldContentsAndIsTriedAgain) {

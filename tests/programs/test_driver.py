@@ -1,5 +1,6 @@
 """The command lines of the app and the driver, and the driver's language."""
 
+import fcntl
 import os
 import subprocess
 import tempfile
@@ -24,25 +25,93 @@ class DriverTest(unittest.TestCase):
 
     def test_a_start_that_cannot_work_ends_with_one_clear_line(self):
         (self.folder / "file").touch()
+        (self.folder / "gone").mkdir(mode=0o755)
         hidden = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}
         headless = {name: value for name, value in os.environ.items() if name not in hidden}
-        for program, options, variables, complaint in [
-            ("corvane-drive", ["--colour"], {}, "--colour"),
-            ("corvane-drive", ["--size", "wide"], {}, "--size"),
-            ("corvane-drive", ["--size", "0x750"], {}, "--size"),
-            ("corvane-drive", ["--server", "ftp://host"], {}, "--server"),
-            ("corvane-drive", ["--resources", self.folder], {}, "no resources"),
-            ("corvane-drive", ["--data-dir", self.folder / "file" / "data"], {}, "data folder"),
-            ("corvane-drive", ["--data-dir", "/proc"], {}, "data folder"),
-            ("corvane", [], {}, "display"),
-            ("corvane", [], {"DISPLAY": ":4242"}, "display"),
+        # The program starts in a folder, open to others, that is removed under it: no one can write there.
+        in_a_removed_folder = ["sh", "-c", 'cd "$0" && rmdir "$0" && exec "$@"', self.folder / "gone"]
+        for program, options, variables, complaint, wrapper in [
+            ("corvane-drive", ["--colour"], {}, "--colour", []),
+            ("corvane-drive", ["--size", "wide"], {}, "--size", []),
+            ("corvane-drive", ["--size", "0x750"], {}, "--size", []),
+            ("corvane-drive", ["--server", "ftp://host"], {}, "--server", []),
+            ("corvane-drive", ["--resources", self.folder], {}, "no resources", []),
+            ("corvane-drive", ["--data-dir", self.folder / "file" / "data"], {}, "data folder", []),
+            ("corvane-drive", ["--data-dir", "."], {}, "cannot write to the data folder", in_a_removed_folder),
+            ("corvane", [], {}, "display", []),
+            ("corvane", [], {"DISPLAY": ":4242"}, "display", []),
         ]:
             with self.subTest(options=options, variables=variables):
-                done = subprocess.run([BUILD / program, "--data-dir", self.folder, *options], env=headless | variables,
-                                      stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+                done = subprocess.run([*wrapper, BUILD / program, "--data-dir", self.folder, *options],
+                                      env=headless | variables, stdin=subprocess.DEVNULL, capture_output=True,
+                                      text=True, timeout=60)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
                 self.assertIn(complaint, done.stderr)
+
+    def test_a_folder_that_the_player_may_not_write_to_ends_with_one_clear_line(self):
+        # The superuser may write anywhere, so the player is someone else: the superuser becomes nobody for the run.
+        as_player = [] if os.geteuid() != 0 else ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        self.folder.chmod(0o755)
+        read_only = self.folder / "read-only"
+        read_only.mkdir()
+        read_only.chmod(0o555)
+        try:
+            subprocess.run([*as_player, BUILD / "corvane-drive", "--help"], capture_output=True, check=True)
+        except (OSError, subprocess.CalledProcessError) as error:
+            self.skipTest(f"the program cannot be run by a player who is not the superuser here: {error}")
+        done = subprocess.run([*as_player, BUILD / "corvane-drive", "--data-dir", read_only], stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.splitlines(), [f"corvane-drive: cannot write to the data folder {read_only}: "
+                                                    "Permission denied"])
+        self.assertEqual(list(read_only.iterdir()), [])
+
+    def test_a_launch_clears_away_what_writes_cut_short_left_and_only_that(self):
+        data, outside = self.folder / "data", self.folder / "outside"
+        data.mkdir(mode=0o700)
+
+        def make(path, mode=0o600):
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(f"half of {path.name}")
+            path.chmod(mode)
+            return path
+
+        left_over = [make(data / name) for name in [
+            "device-number.unfinished-Ab3dE9",
+            "kvl/res/language/english/ui/renzo_avatar.png.unfinished-Qw12Er",
+            "kvl/res/common/background/festival.jpg.unfinished-000000",
+            "vntemp/.incoming/res/common/sound/tide.mp3.unfinished-zzZZ99",
+            "rk117/res/common/character/renzo.png.unfinished-aB1cD2",
+        ]]
+        # The player's own, what has another shape, and what is no file of the app's alone.
+        for name in ["notes.txt.unfinished-Ab3dE9", "photos/cat.jpg.unfinished-Ab3dE9", "device-number.unfinished-Ab3dE",
+                     "kvl/res/language/english/ui/a.png.unfinished-Ab3dE9x"]:
+            make(data / name)
+        make(data / "device-number.unfinished-Pq45Rs", mode=0o644)
+        (data / "rk117/twin.png.unfinished-Tw1nnn").hardlink_to(make(outside / "twin.txt"))
+        (data / "kvl/res/link.png.unfinished-L1nk00").symlink_to(outside / "twin.txt")
+        make(outside / "linked/leftover.png.unfinished-Ab3dE9")
+        (data / "kvl/res/linked").symlink_to(outside / "linked", target_is_directory=True)
+        (data / "vntemp/folder.unfinished-F0ld3r").mkdir()
+        # What another copy of the app is writing.
+        in_progress = make(data / "kvl/res/language/english/news/ferry.jpg.unfinished-Wr1t1n")
+
+        # The app's own folders are made private, as an earlier version may have left them open.
+        def state(path):
+            status = path.lstat()
+            if path.is_dir() and not path.is_symlink():
+                return None
+            return status.st_ino, status.st_mode, status.st_mtime_ns, path.read_text() if path.is_file() else None
+
+        before = {path: state(path) for path in self.folder.rglob("*") if path not in left_over}
+        with open(in_progress) as writing:
+            fcntl.flock(writing, fcntl.LOCK_EX)
+            with Driver(data) as driver:
+                self.assertEqual(driver.ask("frames 1"), {})
+
+        self.assertEqual([path for path in left_over if path.exists()], [])
+        self.assertEqual({path: state(path) for path in self.folder.rglob("*") if path in before}, before)
 
     def test_the_language_follows_the_locale(self):
         for locale, folder in [("fr_CA.UTF-8", "french"), ("zh_TW", "china"), ("de_DE", "english"), ("C", "english")]:

@@ -151,9 +151,9 @@ TEST_F(Startup, ANameGivenWhereTheStoreWasBlockedIsThereAtTheNextLaunch) {
         const fs::path outside = writableFolder(blocker.name + std::string(" outside"));
         desktop::makeDataFolder(writableFolder(device.installation), device.dataFolder);
         fs::create_directory(outside);
-        blocker.make(writableFolder(device.installation) / (std::string(engine::Store::fileName) + blocker.ending),
-                     outside);
-        const auto outsideBefore = snapshotOf(outside);
+        const fs::path store = writableFolder(device.installation) / engine::Store::fileName;
+        blocker.make(store.string() + blocker.ending, outside);
+        const auto outsideBefore = snapshotOf(outside), blockerBefore = snapshotOf(store.string() + blocker.ending);
         launch(device);
         ASSERT_NO_FATAL_FAILURE(startWithAName());
 
@@ -161,6 +161,8 @@ TEST_F(Startup, ANameGivenWhereTheStoreWasBlockedIsThereAtTheNextLaunch) {
         pressStart();
         EXPECT_EQ(sceneName(), "Home");
         EXPECT_EQ(snapshotOf(outside), outsideBefore);
+        // Set aside as it was, with all it holds.
+        EXPECT_EQ(snapshotOf(store.string() + ".damaged-1" + blocker.ending), blockerBefore);
     }
 }
 

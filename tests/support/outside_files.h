@@ -21,7 +21,7 @@ inline void writeOutside(const std::filesystem::path& file, const std::string& b
 }
 
 // Each entry below the folder, and the folder itself as ".", with its type, mode and bytes or target; links are not
-// followed.
+// followed. Of anything else than a folder, only itself.
 inline std::map<std::string, std::string> snapshotOf(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> entries;
@@ -37,6 +37,7 @@ inline std::map<std::string, std::string> snapshotOf(const std::filesystem::path
         entries[name] = text.str();
     };
     note(folder, ".");
+    if (!fs::is_directory(fs::symlink_status(folder))) return entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         note(entry.path(), entry.path().lexically_relative(folder).string());
     return entries;

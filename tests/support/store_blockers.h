@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 // Something that can stand where the store or one of its companions belongs, and that no database can be kept in,
-// or may only be reached through a link to a file outside the data folder.
+// or may only be reached through a link to a file outside the data folder. What it is, and holds, is the player's.
 struct StoreBlocker {
     const char* name;
     // Behind the store's file name: nothing for the store itself, or a companion's ending.
@@ -21,8 +21,15 @@ namespace blockers {
 
 namespace fs = std::filesystem;
 
+// One of the player's, with what they keep in it.
 inline void folder(const fs::path& at, const fs::path&) {
-    fs::create_directory(at);
+    fs::create_directories(at / "photos");
+    writeOutside(at / "notes.txt", "Tea at four.\n");
+    writeOutside(at / "photos" / "cat.jpg", "not really a cat");
+    const fs::perms runnable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    writeOutside(at / "run.sh", "#!/bin/sh\necho hello\n", runnable);
+    fs::permissions(at / "photos", runnable | fs::perms::group_write);
 }
 inline void pipe(const fs::path& at, const fs::path&) {
     mkfifo(at.c_str(), 0600);
@@ -42,6 +49,8 @@ inline const StoreBlocker storeBlockers[] = {
     {"a folder", "", std::filesystem::file_type::directory, blockers::folder},
     {"a pipe", "", std::filesystem::file_type::fifo, blockers::pipe},
     {"a link that leads nowhere", "", std::filesystem::file_type::symlink, blockers::deadLink},
+    {"a text of the player's", "", std::filesystem::file_type::regular,
+     [](const std::filesystem::path& at, const std::filesystem::path&) { writeOutside(at, "Buy milk.\n"); }},
     {"a link to a text file", "", std::filesystem::file_type::symlink,
      [](const std::filesystem::path& at, const std::filesystem::path& outside) {
          blockers::linkTo(at, outside, "notes.txt", "Buy milk.\n");
