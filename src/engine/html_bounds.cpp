@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <queue>
 #include <vector>
 
 namespace engine {
@@ -23,8 +22,8 @@ constexpr int mostDepth = 500;
 // those, and placing it asks each of them for the room beside floats.
 constexpr double mostTextDepth = 20'000'000;
 constexpr long long mostTableCells = 200'000;
-// Some nanoseconds each.
-constexpr double mostCompletingSteps = 50'000'000;
+// A move takes about a nanosecond: this many take a fraction of a second.
+constexpr double mostCompletingMoves = 200'000'000;
 // Matching a selector against an element takes some tens of nanoseconds.
 constexpr double mostMatchingSteps = 20'000'000;
 // Several times what the parse of a long legal text allocates. It gives up on the pages whose tags the parser
@@ -127,71 +126,6 @@ std::string whyNotTree(const GumboNode& document) {
     return "";
 }
 
-// The rows of a table, or of one of its groups, in order.
-template <class Visit>
-void forEachRow(const litehtml::element& box, const Visit& visit) {
-    std::vector<std::pair<const litehtml::element*, std::size_t>> path{{&box, 0}};
-    while (!path.empty()) {
-        auto& [group, next] = path.back();
-        if (next == group->get_children_count()) {
-            path.pop_back();
-            continue;
-        }
-        const litehtml::element::ptr child = group->get_child(static_cast<int>(next++));
-        if (child->get_display() == litehtml::display_table_row) visit(*child);
-        if (isRowGroup(child->get_display())) path.emplace_back(child.get(), 0);
-    }
-}
-
-// The library keeps a cell for each row and column of a table, and a row has a column for each that one of its
-// cells spans and for each cell of the rows above that reaches down into it.
-long long cellsOf(const litehtml::element& table) {
-    long long rows = 0, columns = 0;
-    // The last row of each cell that reaches down, the earliest first.
-    std::priority_queue<long long, std::vector<long long>, std::greater<>> reachesDownTo;
-    forEachRow(table, [&](const litehtml::element& row) {
-        while (!reachesDownTo.empty() && reachesDownTo.top() < rows)
-            reachesDownTo.pop();
-        auto spanned = static_cast<long long>(reachesDownTo.size());
-        for (std::size_t index = 0; index < row.get_children_count(); ++index) {
-            const litehtml::element::ptr cell = row.get_child(static_cast<int>(index));
-            if (cell->get_display() != litehtml::display_table_cell) continue;
-            spanned += columnsSpanned(cell->get_attr("colspan", "1"));
-            const int down = rowsSpanned(cell->get_attr("rowspan", "1"), *cell);
-            if (down > 1) reachesDownTo.push(rows + down - 1);
-        }
-        columns = std::max(columns, spanned);
-        ++rows;
-    });
-    return rows * columns;
-}
-
-// What the library must do to give a box the boxes that its table lacks. It takes the children that are not of the
-// kind that the box holds out of it one at a time, each time moving all the children after, and builds a box
-// around them that it completes in turn, twice at most. A child that a table holds but its parent cannot is moved
-// into a box of its own kind, which takes as long as going through its parent's children.
-double completingSteps(const litehtml::element& box) {
-    const auto children = static_cast<double>(box.get_children_count());
-    const litehtml::style_display display = box.get_display();
-    const litehtml::style_display holds = isTable(box)                             ? litehtml::display_table_row_group
-                                          : isRowGroup(display)                    ? litehtml::display_table_row
-                                          : display == litehtml::display_table_row ? litehtml::display_table_cell
-                                                                                   : litehtml::display_none;
-    double steps = 0;
-    bool movesChildren = false;
-    for (std::size_t index = 0; index < box.get_children_count(); ++index) {
-        const litehtml::element::ptr child = box.get_child(static_cast<int>(index));
-        const litehtml::style_display kind = child->get_display();
-        movesChildren = movesChildren || (holds != litehtml::display_none && kind != holds && !child->is_table_skip());
-        const bool lacksParent = isRowGroup(kind) ? !isTable(box)
-                                 : kind == litehtml::display_table_row
-                                     ? display != litehtml::display_table_row_group
-                                     : kind == litehtml::display_table_cell && display != litehtml::display_table_row;
-        if (lacksParent) steps += children;
-    }
-    return steps + (movesChildren ? 3 * children * children : 0);
-}
-
 } // namespace
 
 std::string whyNotParsed(std::string_view html) {
@@ -210,16 +144,16 @@ std::string whyNotParsed(std::string_view html) {
 }
 
 std::string whyNotCompleted(const litehtml::element& root) {
-    double steps = 0;
+    double moves = 0;
     std::vector<const litehtml::element*> toVisit{&root};
-    while (!toVisit.empty() && steps <= mostCompletingSteps) {
+    while (!toVisit.empty() && moves <= mostCompletingMoves) {
         const litehtml::element& box = *toVisit.back();
         toVisit.pop_back();
-        steps += completingSteps(box);
+        moves += movesToComplete(box);
         for (std::size_t index = 0; index < box.get_children_count(); ++index)
             toVisit.push_back(box.get_child(static_cast<int>(index)).get());
     }
-    return steps > mostCompletingSteps ? "its tables lack too many of their boxes" : "";
+    return moves > mostCompletingMoves ? "its tables lack too many of their boxes" : "";
 }
 
 std::string whyNotLaidOut(const litehtml::element& root) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <malloc.h>
 #include <thread>
 
@@ -27,6 +28,12 @@ double percentile(std::vector<double> values, double share) {
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double coreSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
 }
 
 double mebibytesInUse() {
@@ -97,6 +104,24 @@ public:
         const double whole = millisecondsSince(tapped);
         tapButton("web_close.png");
         return {longest, whole};
+    }
+
+    // The share of a core that the whole process spends while the privacy page is open that long, in frames paced as
+    // on a display.
+    double corePrivacyPageKeepsBusy(double seconds) {
+        const auto step =
+            std::chrono::round<Clock::duration>(std::chrono::duration<double>(director().frameInterval()));
+        tapButton("home_privacy_policy.png");
+        const auto opened = Clock::now();
+        const double coreBefore = coreSeconds();
+        for (auto due = opened; millisecondsSince(opened) < seconds * 1000;) {
+            std::this_thread::sleep_until(due += step);
+            director().runFrame();
+            director().draw();
+        }
+        const double share = (coreSeconds() - coreBefore) / (millisecondsSince(opened) / 1000);
+        tapButton("web_close.png");
+        return share;
     }
 
     // The tap lands where the first answer of a choice is.
@@ -255,6 +280,25 @@ void longPrivacyPage(benchmark::State& state) {
     state.counters["tap to page shown median ms"] = percentile(whole, 0.5);
 }
 BENCHMARK(longPrivacyPage)->Iterations(5)->Unit(benchmark::kSecond);
+
+// Some 230 KB of words in six nested tables, which the view refuses, and then again each time that it loads the page
+// once more, a second later.
+void refusedPrivacyPage(benchmark::State& state) {
+    std::string page;
+    for (int table = 0; table < 6; ++table)
+        page += "<table><tr><td>";
+    for (int word = 0; page.size() < 230'000; ++word)
+        page += std::string(1, static_cast<char>('a' + word % 26)) + " ";
+    const server::Listener server(0, [&page](const httplib::Request&, httplib::Response& response) {
+        response.set_content(page, "text/html; charset=utf-8");
+    });
+    Player player(server.origin());
+    std::vector<double> shares;
+    for ([[maybe_unused]] auto opening : state)
+        shares.push_back(player.corePrivacyPageKeepsBusy(10));
+    state.counters["core busy while refused page open %"] = 100 * percentile(shares, 0.5);
+}
+BENCHMARK(refusedPrivacyPage)->Iterations(3)->Unit(benchmark::kSecond);
 
 } // namespace
 
