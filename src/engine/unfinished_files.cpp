@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::string_view marker = ".unfinished-";
 constexpr std::string_view pattern = "XXXXXX";
-// A clearing launch takes a new file for a leftover only between its making and its locking, which is rare.
+// A launch takes a new file for a leftover only if it started in the moment between the file's making and its locking.
 constexpr int attempts = 3;
 // Deeper than any folder the app makes, and shallow enough that the walk cannot run out of descriptors.
 constexpr int deepestFolder = 32;
@@ -39,6 +40,22 @@ bool isLeftOverFile(const struct stat& status) {
            (status.st_mode & 07777) == static_cast<mode_t>(privateFile);
 }
 
+// On the clock that stamps files, which lags the precise one by up to a tick.
+timespec coarseTimeNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+const timespec processStart = coarseTimeNow();
+
+// A file that another copy of the app made after this one started belongs to a write that may not yet hold its lock.
+bool isOlderThanThisProcess(const struct stat& status) {
+    const timespec& made = status.st_ctim;
+    return made.tv_sec < processStart.tv_sec ||
+           (made.tv_sec == processStart.tv_sec && made.tv_nsec < processStart.tv_nsec);
+}
+
 bool isSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -47,7 +64,10 @@ bool isSameFile(const struct stat& one, const struct stat& other) {
 void removeIfLeftOver(int folder, const char* name) {
     struct stat status {};
     struct stat opened {};
-    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !isLeftOverFile(status)) return;
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !isLeftOverFile(status) ||
+        !isOlderThanThisProcess(status)) {
+        return;
+    }
     const int descriptor = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return;
     // A running write holds the lock until the file has its own name, so this one is gone from here then.

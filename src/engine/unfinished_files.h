@@ -14,9 +14,9 @@ namespace engine {
 // A new file of that shape for `file`, private and locked; its descriptor, or -1, and its name.
 int makeUnfinishedFile(const std::filesystem::path& file, std::string& name);
 
-// What a write cut short left is a plain file of that shape, with one name, private, of the user who runs the app, and
-// not locked. These remove such files and nothing else, and follow no link inside the folder they are given. Neither
-// reads a file.
+// What a write cut short left is a plain file of that shape, with one name, private, of the user who runs the app,
+// made before this process started, and not locked. These remove such files and nothing else, and follow no link
+// inside the folder they are given. Neither reads a file.
 
 // Beside the files of the folder that have these names; nothing else in the folder counts, for it may be the player's.
 void clearUnfinishedWrites(const std::filesystem::path& folder, std::initializer_list<std::string_view> names);
