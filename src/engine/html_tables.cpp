@@ -55,8 +55,8 @@ void forEachRow(const litehtml::element& box, const Visit& visit) {
     }
 }
 
-// Of a box that lies in a table, as the library sees it.
-struct Part {
+// What the library looks at of a child of a box in a table.
+struct Box {
     litehtml::style_display display;
     // Such as a space, which the library lets stand where it is when it starts a run of children to move.
     bool passedOver;
@@ -74,11 +74,11 @@ litehtml::style_display heldBy(litehtml::style_display box) {
 // The library takes each run of children that are not of the kind that a box holds out of it one at a time, and
 // each time moves all the children after; it then makes a box of that kind to hold them, which it completes the
 // same way.
-double movesToHold(litehtml::style_display box, const std::vector<Part>& children) {
+double movesToHold(litehtml::style_display box, const std::vector<Box>& children) {
     const litehtml::style_display holds = heldBy(box);
     if (holds == litehtml::display_none) return 0;
     double moves = 0;
-    std::vector<Part> run;
+    std::vector<Box> run;
     std::size_t runStart = 0;
     const auto moveRun = [&] {
         moves +=
@@ -86,7 +86,7 @@ double movesToHold(litehtml::style_display box, const std::vector<Part>& childre
         run.clear();
     };
     for (std::size_t index = 0; index < children.size(); ++index) {
-        const Part& child = children[index];
+        const Box& child = children[index];
         if (child.display == holds) {
             if (!run.empty()) moveRun();
             continue;
@@ -132,7 +132,7 @@ long long cellsOf(const litehtml::element& table) {
 }
 
 double movesToComplete(const litehtml::element& box) {
-    std::vector<Part> children;
+    std::vector<Box> children;
     double moves = 0;
     bool inRun = false;
     for (std::size_t index = 0; index < box.get_children_count(); ++index) {
