@@ -2,8 +2,8 @@
 
 #include "engine/canvas.h"
 #include "engine/director.h"
-#include "engine/html_bounds.h"
-#include "engine/html_page.h"
+#include "engine/html/bounds.h"
+#include "engine/html/page.h"
 #include "engine/http.h"
 #include "engine/log.h"
 

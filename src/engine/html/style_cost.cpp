@@ -1,4 +1,4 @@
-#include "engine/style_cost.h"
+#include "engine/html/style_cost.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/fonts.h"
-#include "engine/html_stop.h"
+#include "engine/html/stop.h"
 
 #include <litehtml/litehtml.h>
 

@@ -1,4 +1,4 @@
-#include "engine/html_tables.h"
+#include "engine/html/tables.h"
 
 #include <algorithm>
 #include <queue>

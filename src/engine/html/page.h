@@ -13,7 +13,7 @@ namespace engine {
 // the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
 public:
-    // Null for a page beyond what a web view takes (html_bounds.h), or once a stop is asked for, which the layout
+    // Null for a page beyond what a web view takes (bounds.h), or once a stop is asked for, which the layout
     // heeds within a frame; `whyNot` then says why. A page that was refused lately is refused again at once.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                             std::stop_token stop = {});

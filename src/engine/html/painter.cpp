@@ -1,4 +1,4 @@
-#include "engine/html_painter.h"
+#include "engine/html/painter.h"
 
 #include <cstring>
 #include <numbers>

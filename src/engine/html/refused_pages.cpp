@@ -1,4 +1,4 @@
-#include "engine/refused_pages.h"
+#include "engine/html/refused_pages.h"
 
 #include <sha2.h>
 

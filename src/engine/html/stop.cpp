@@ -1,7 +1,7 @@
-#include "engine/html_stop.h"
+#include "engine/html/stop.h"
 
-#include "engine/html_bounds.h"
-#include "engine/html_tables.h"
+#include "engine/html/bounds.h"
+#include "engine/html/tables.h"
 
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_base.h>

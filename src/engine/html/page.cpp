@@ -1,9 +1,9 @@
-#include "engine/html_page.h"
+#include "engine/html/page.h"
 
 #include "engine/cairo_surface.h"
-#include "engine/html_bounds.h"
-#include "engine/html_painter.h"
-#include "engine/refused_pages.h"
+#include "engine/html/bounds.h"
+#include "engine/html/painter.h"
+#include "engine/html/refused_pages.h"
 #include "engine/strings.h"
 
 #include <algorithm>

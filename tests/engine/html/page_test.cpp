@@ -1,4 +1,4 @@
-#include "engine/html_page.h"
+#include "engine/html/page.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "engine/html_bounds.h"
+#include "engine/html/bounds.h"
 
-#include "engine/html_tables.h"
-#include "engine/style_cost.h"
+#include "engine/html/style_cost.h"
+#include "engine/html/tables.h"
 
 #include <gumbo.h>
 
