@@ -37,16 +37,18 @@ class Pages:
     """Serves `page` at every address, and counts the requests for it."""
 
     def __init__(self, page=SLOW_PAGES["tables"]):
+        # Text, or the bytes of a page in some encoding, with what the answer says of them.
         self.page = page
+        self.content_type = "text/html; charset=utf-8"
         asked = self.asked = threading.Semaphore(0)
         pages = self
 
         class Handler(BaseHTTPRequestHandler):
             def do_GET(self):
                 asked.release()
-                body = pages.page.encode()
+                body = pages.page if isinstance(pages.page, bytes) else pages.page.encode()
                 self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Type", pages.content_type)
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
                 self.wfile.write(body)
@@ -77,14 +79,18 @@ def press(driver, picture):
     driver.do(f"tap {x} {y}", "frames 30")
 
 
+def reach_home(driver):
+    """From the first launch to the home menu, as a new player goes."""
+    give_name(driver, "Ada")
+    driver.tap("skip_btn.png")
+    return driver
+
+
 class PageTest:
     """For a test case that serves its own pages: `self.folder` and `self.pages` are the test's."""
 
     def at_home(self, data_folder, *options, **popen):
-        driver = self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen))
-        give_name(driver, "Ada")
-        driver.tap("skip_btn.png")
-        return driver
+        return reach_home(self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen)))
 
     def open_page(self, driver):
         """Returns once the page has been asked for."""
