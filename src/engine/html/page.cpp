@@ -40,6 +40,7 @@ constexpr const char* defaultStyle = R"(
     blockquote, dd, ul, ol { padding-left: 2em }
     ul { list-style-type: disc }
     ol { list-style-type: decimal }
+    ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0 }
     li { display: list-item }
     hr { margin: 1em 0; border-top: 1px solid #bbbbbb }
     table { display: table; border-spacing: 2px }

@@ -1,5 +1,7 @@
 #include "engine/html/painter.h"
 
+#include "engine/html/list_numbers.h"
+
 #include <cstring>
 #include <numbers>
 
@@ -31,6 +33,14 @@ void drawDot(cairo_t* cairo, const HtmlPainter::Box& box) {
     const double radius = box.width / 2.0;
     cairo_arc(cairo, box.x + radius, box.y + box.height / 2.0, radius, 0, 2 * std::numbers::pi);
     cairo_fill(cairo);
+}
+
+// A line of one pixel, within the marker's box as the dot fills it.
+void drawRing(cairo_t* cairo, const HtmlPainter::Box& box) {
+    const double radius = box.width / 2.0;
+    cairo_arc(cairo, box.x + radius, box.y + box.height / 2.0, radius - 0.5, 0, 2 * std::numbers::pi);
+    cairo_set_line_width(cairo, 1);
+    cairo_stroke(cairo);
 }
 
 void decorate(PangoLayout* layout, unsigned decoration) {
@@ -115,7 +125,19 @@ void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::
 
 void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
     stop.check();
-    strokes.push_back({Stroke::Shape::Dot, marker.pos, marker.color});
+    // The library writes decimal, Latin, Greek and Roman numbers itself, and leaves the other systems here, with the
+    // box of a space before the item's text: a marker ends where that space begins, as the library's own do.
+    const std::string text = listMarker(marker.marker_type, marker.index);
+    if (!text.empty() && marker.font) {
+        const int width = text_width(text.c_str(), marker.font);
+        const Box box(marker.pos.right() - width, marker.pos.y, width, marker.pos.height);
+        strokes.push_back({Stroke::Shape::Text, box, marker.color, marker.font, text});
+        return;
+    }
+    const auto shape = marker.marker_type == litehtml::list_style_type_circle   ? Stroke::Shape::Ring
+                       : marker.marker_type == litehtml::list_style_type_square ? Stroke::Shape::Rectangle
+                                                                                : Stroke::Shape::Dot;
+    strokes.push_back({shape, marker.pos, marker.color});
 }
 
 void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
@@ -146,6 +168,7 @@ void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
         switch (stroke.shape) {
         case Stroke::Shape::Text: drawText(cairo, stroke.font, stroke.text.c_str(), box); break;
         case Stroke::Shape::Dot: drawDot(cairo, box); break;
+        case Stroke::Shape::Ring: drawRing(cairo, box); break;
         case Stroke::Shape::Rectangle:
             cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
             cairo_fill(cairo);

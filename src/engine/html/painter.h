@@ -62,7 +62,7 @@ public:
 private:
     // One thing that litehtml drew.
     struct Stroke {
-        enum class Shape { Text, Dot, Rectangle, Everything };
+        enum class Shape { Text, Dot, Ring, Rectangle, Everything };
         Shape shape;
         Box box;
         litehtml::web_color color;

@@ -1,6 +1,9 @@
 #include "engine/html/stop.h"
 
 #include "engine/html/bounds.h"
+#include "engine/html/hints.h"
+#include "engine/html/list_numbers.h"
+#include "engine/html/row_order.h"
 #include "engine/html/tables.h"
 
 #include <litehtml/el_anchor.h>
@@ -19,8 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -44,8 +45,16 @@ class Stoppable : public Tag, public TableDepth {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
+    // After the default style sheet, before the page's own.
+    void parse_attributes() override {
+        Tag::parse_attributes();
+        const std::string hints = presentationalHints(*this);
+        if (!hints.empty()) this->add_style(hints, "");
+    }
+
     void parse_styles(bool isReparse) override {
         stop.check();
+        colourBordersWithText(*this);
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
@@ -61,6 +70,7 @@ public:
         stop.check();
         // Before the library readies the tables of the page, once it has built the boxes that they lacked.
         if (isRoot()) refuseIf(whyNotLaidOut(*this));
+        if (isTable(*this)) putRowGroupsInOrder(this->m_children);
         Tag::init();
     }
 
@@ -105,31 +115,26 @@ private:
     mutable std::string columnSpan, rowSpan;
 };
 
-// Numbers itself among the items of its list when it is first laid out, as the library's own list item does.
+// Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item
+// numbers itself, and has the library write its number in a style that can write it.
 class ListItem final : public Stoppable<litehtml::html_tag> {
 public:
     using Stoppable::Stoppable;
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
-        if (m_list_style_type >= litehtml::list_style_type_armenian && !numbered) number();
+        if (const litehtml::element::ptr list = parent(); list && !numbered) {
+            numberItems(*list, [](litehtml::element& item, int number) {
+                if (auto* listItem = dynamic_cast<ListItem*>(&item)) listItem->numberAs(number);
+            });
+        }
         return Stoppable::render(x, y, maxWidth, secondPass);
     }
 
 private:
-    void number() {
+    void numberAs(int number) {
         numbered = true;
-        const litehtml::element::ptr list = parent();
-        if (!list) return;
-        const char* start = list->get_attr("start");
-        long index = start ? std::clamp(std::strtol(start, nullptr, 10), long{INT_MIN}, long{INT_MAX}) : 1;
-        for (std::size_t at = 0; at < list->get_children_count(); ++at) {
-            const litehtml::element::ptr item = list->get_child(static_cast<int>(at));
-            if (item.get() == this) {
-                set_attr("list_index", std::to_string(index).c_str());
-                return;
-            }
-            if (std::strcmp(item->get_tagName(), "li") == 0) ++index;
-        }
+        set_attr("list_index", std::to_string(number).c_str());
+        m_list_style_type = styleWriting(m_list_style_type, number);
     }
 
     bool numbered = false;

@@ -1,0 +1,146 @@
+#include "engine/html/hints.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Wider than any screen; a table of wider borders or padding would only overflow the library's sums.
+constexpr int largestHintedLength = 10'000;
+
+bool isTag(const litehtml::element& element, const char* tag) {
+    return std::strcmp(element.get_tagName(), tag) == 0;
+}
+
+bool isList(const litehtml::element& element) {
+    return isTag(element, "ul") || isTag(element, "ol") || isTag(element, "menu") || isTag(element, "dir");
+}
+
+bool equalIgnoringCase(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// A length in pixels: a number that is not negative, or none.
+std::optional<int> pixels(const char* text) {
+    const std::optional<int> number = text ? htmlInteger(text) : std::nullopt;
+    if (!number || *number < 0) return std::nullopt;
+    return std::min(*number, largestHintedLength);
+}
+
+std::string px(int length) {
+    return std::to_string(length) + "px";
+}
+
+// The types of an ordered list, whose letters differ by case, and those of an unordered one, whose words do not.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> orderedTypes{{
+    {"1", "decimal"},
+    {"a", "lower-alpha"},
+    {"A", "upper-alpha"},
+    {"i", "lower-roman"},
+    {"I", "upper-roman"},
+}};
+constexpr std::array<std::string_view, 4> unorderedTypes{"disc", "circle", "square", "none"};
+
+std::string listStyleOfType(const char* type, bool ordered, bool unordered) {
+    if (!type) return "";
+    for (const auto& [name, style] : orderedTypes) {
+        if (ordered && type == name) return std::string(style);
+    }
+    for (const std::string_view name : unorderedTypes) {
+        if (unordered && equalIgnoringCase(type, name)) return std::string(name);
+    }
+    return "";
+}
+
+std::string listHints(const litehtml::element& element) {
+    std::string style;
+    if (isTag(element, "ul")) {
+        int listsAround = 0;
+        for (auto above = element.parent(); above && listsAround < 2; above = above->parent())
+            listsAround += isList(*above) ? 1 : 0;
+        if (listsAround > 0) style = listsAround == 1 ? "circle" : "square";
+    }
+    const bool item = isTag(element, "li");
+    const std::string typed =
+        listStyleOfType(element.get_attr("type"), item || isTag(element, "ol"), item || isTag(element, "ul"));
+    if (!typed.empty()) style = typed;
+    return style.empty() ? "" : "list-style-type: " + style + ";";
+}
+
+// The width of a table's border: what its `border` says, one pixel for what is no length, none without it.
+std::optional<int> tableBorder(const litehtml::element& table) {
+    const char* border = table.get_attr("border");
+    if (!border) return std::nullopt;
+    return pixels(border).value_or(1);
+}
+
+std::string tableHints(const litehtml::element& table) {
+    const std::optional<int> border = tableBorder(table);
+    if (!border) return "";
+    std::string style = "border-width: " + px(*border) + ";";
+    if (*border > 0) style += "border-style: outset; border-color: currentcolor;";
+    return style;
+}
+
+// The table whose own cell this is: the cell's row lies in it or in one of its row groups.
+litehtml::element::ptr tableOfCell(const litehtml::element& cell) {
+    litehtml::element::ptr above = cell.parent();
+    if (!above || !isTag(*above, "tr")) return nullptr;
+    above = above->parent();
+    if (above && (isTag(*above, "tbody") || isTag(*above, "thead") || isTag(*above, "tfoot"))) above = above->parent();
+    return above && isTag(*above, "table") ? above : nullptr;
+}
+
+std::string cellHints(const litehtml::element& cell) {
+    const litehtml::element::ptr table = tableOfCell(cell);
+    if (!table) return "";
+    std::string style;
+    if (tableBorder(*table).value_or(0) > 0)
+        style += "border-width: 1px; border-style: inset; border-color: currentcolor;";
+    if (const std::optional<int> padding = pixels(table->get_attr("cellpadding")))
+        style += "padding: " + px(*padding) + ";";
+    return style;
+}
+
+} // namespace
+
+std::optional<int> htmlInteger(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\f\r"), text.size()));
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || (text[0] == '-' && !plus))) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (fault != std::errc{}) return std::nullopt;
+    return number;
+}
+
+std::string presentationalHints(const litehtml::element& element) {
+    if (isTag(element, "table")) return tableHints(element);
+    if (isTag(element, "td") || isTag(element, "th")) return cellHints(element);
+    return listHints(element);
+}
+
+void colourBordersWithText(litehtml::element& element) {
+    constexpr std::array<const char*, 4> sides{"border-top-color", "border-right-color", "border-bottom-color",
+                                               "border-left-color"};
+    std::string style;
+    const char* text = nullptr;
+    for (const char* side : sides) {
+        const char* colour = element.get_style_property(side, false);
+        if (!colour || !equalIgnoringCase(colour, "currentcolor")) continue;
+        if (!text) text = element.get_style_property("color", true, "black");
+        style += std::string(side) + ": " + text + ";";
+    }
+    if (!style.empty()) element.add_style(style, "");
+}
+
+} // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/html/page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int viewWidth = 300, viewHeight = 240;
+constexpr std::uint32_t white = 0xffffffff;
+
+Bitmap painted(const std::string& html) {
+    std::string whyNot;
+    const auto page = HtmlPage::layOut(html, viewWidth, viewHeight, whyNot);
+    EXPECT_NE(page, nullptr) << whyNot;
+    Bitmap bitmap(viewWidth, viewHeight);
+    if (page) page->paint(bitmap, {1, 1}, 0);
+    return bitmap;
+}
+
+int inked(const Bitmap& bitmap) {
+    return static_cast<int>(std::ranges::count_if(bitmap.pixels, [](std::uint32_t pixel) { return pixel != white; }));
+}
+
+// A page that uses an attribute, the same page written out in CSS, and the page without either.
+struct Case {
+    const char* name;
+    std::string withAttribute, inCss, without;
+};
+
+void expectDrawnAsInCss(const std::vector<Case>& cases) {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Bitmap picture = painted(each.withAttribute);
+        EXPECT_GT(inked(picture), 0);
+        EXPECT_TRUE(picture.pixels == painted(each.inCss).pixels);
+        EXPECT_FALSE(picture.pixels == painted(each.without).pixels);
+    }
+}
+
+const std::string items = "<li>alpha<li>beta<li>gamma";
+
+TEST(HtmlPresentation, TheTypesOfListsAndTheirItemsMarkThemAsTheirStylesDo) {
+    const auto ordered = [](const std::string& attributes, const std::string& inside = items) {
+        return "<ol " + attributes + ">" + inside + "</ol>";
+    };
+    expectDrawnAsInCss({
+        {"a", ordered("type=a"), ordered("style=list-style-type:lower-alpha"), ordered("")},
+        {"A", ordered("type=A"), ordered("style=list-style-type:upper-alpha"), ordered("type=a")},
+        {"i", ordered("type=i"), ordered("style=list-style-type:lower-roman"), ordered("")},
+        {"I", ordered("type=I start=3"), ordered("style=list-style-type:upper-roman start=3"),
+         ordered("type=i start=3")},
+        {"1 in a list of letters", ordered("type=a", "<li>alpha<li type=1>beta"),
+         ordered("type=a", "<li>alpha<li style=list-style-type:decimal>beta"), ordered("type=a", "<li>alpha<li>beta")},
+        {"an item's letter", ordered("", "<li type=A>alpha<li>beta"),
+         ordered("", "<li style=list-style-type:upper-alpha>alpha<li>beta"), ordered("", "<li>alpha<li>beta")},
+        {"circle", "<ul type=circle>" + items + "</ul>", "<ul style=list-style-type:circle>" + items + "</ul>",
+         "<ul>" + items + "</ul>"},
+        {"square in any case", "<ul type=SQuare>" + items + "</ul>",
+         "<ul style=list-style-type:square>" + items + "</ul>", "<ul>" + items + "</ul>"},
+        {"none", "<ul type=none>" + items + "</ul>", "<ul style=list-style-type:none>" + items + "</ul>",
+         "<ul>" + items + "</ul>"},
+        {"an item's square", "<ul><li type=square>alpha<li>beta</ul>",
+         "<ul><li style=list-style-type:square>alpha<li>beta</ul>", "<ul><li>alpha<li>beta</ul>"},
+        {"lists in lists", "<ul><li>one<ul><li>two<ol><li>three<ul><li>four</ul></ol></ul></ul>",
+         "<ul><li>one<ul style=list-style-type:circle><li>two<ol><li>three<ul style=list-style-type:square><li>four"
+         "</ul></ol></ul></ul>",
+         "<ul><li>one<ul style=list-style-type:disc><li>two<ol><li>three<ul style=list-style-type:disc><li>four</ul>"
+         "</ol></ul></ul>"},
+    });
+}
+
+// Browsers put an attribute's style after their own and before the page's: the page's sheets and the element's
+// style win over it.
+TEST(HtmlPresentation, ThePagesOwnStylesWinOverItsAttributes) {
+    expectDrawnAsInCss({
+        {"a sheet over a list's type", "<style>ol { list-style-type: upper-roman }</style><ol type=a>" + items,
+         "<ol style=list-style-type:upper-roman>" + items, "<ol type=a>" + items},
+        {"a style over a list's type", "<ol type=a style=list-style-type:upper-roman>" + items,
+         "<ol style=list-style-type:upper-roman>" + items, "<ol type=a>" + items},
+        {"a sheet over nested lists", "<style>ul { list-style-type: square }</style><ul><li>one<ul><li>two</ul></ul>",
+         "<ul style=list-style-type:square><li>one<ul style=list-style-type:square><li>two</ul></ul>",
+         "<ul><li>one<ul><li>two</ul></ul>"},
+        {"a sheet over a table's border and padding",
+         "<style>table { border: 2px solid } td { padding: 0; border: 0 }</style>"
+         "<table border=6 cellpadding=12><tr><td>alpha<td>beta</table>",
+         "<table style='border: 2px solid'><tr><td style=padding:0>alpha<td style=padding:0>beta</table>",
+         "<table border=6 cellpadding=12><tr><td>alpha<td>beta</table>"},
+    });
+}
+
+const std::string cells = "<tr><td>alpha<td>beta<tr><td>gamma<td>delta</table>";
+const std::string cssCells = "<tr><td style='{0}'>alpha<td style='{0}'>beta<tr><td style='{0}'>gamma"
+                             "<td style='{0}'>delta</table>";
+
+std::string styledCells(const std::string& style) {
+    std::string text = cssCells;
+    for (std::size_t at; (at = text.find("{0}")) != std::string::npos;)
+        text.replace(at, 3, style);
+    return text;
+}
+
+TEST(HtmlPresentation, ATablesBorderAndCellpaddingDrawItsBordersAndPadItsCells) {
+    const std::string inset = styledCells("border: 1px inset");
+    expectDrawnAsInCss({
+        {"border", "<table border=5>" + cells, "<table style='border: 5px outset'>" + inset, "<table>" + cells},
+        {"border in the colour of the text", "<body style=color:#c00040><table border=3>" + cells,
+         "<body style=color:#c00040><table style='border: 3px outset #c00040'>" +
+             styledCells("border: 1px inset #c00040"),
+         "<body style=color:#c00040><table style='border: 3px outset'>" + styledCells("border: 1px inset")},
+        {"border of no number", "<table border>" + cells, "<table style='border: 1px outset'>" + inset,
+         "<table>" + cells},
+        {"border of words", "<table border=thick>" + cells, "<table style='border: 1px outset'>" + inset,
+         "<table>" + cells},
+        {"border of nought, with padding", "<table border=0 cellpadding=10>" + cells,
+         "<table>" + styledCells("padding: 10px"), "<table border=0>" + cells},
+        {"padding with a border", "<table border=2 cellpadding=0>" + cells,
+         "<table style='border: 2px outset'>" + styledCells("border: 1px inset; padding: 0"),
+         "<table border=2>" + cells},
+        {"a table in a cell of a table with a border", "<table border=2><tr><td><table><tr><td>inner</table></table>",
+         "<table style='border: 2px outset'><tr><td style='border: 1px inset'><table><tr><td>inner</table></table>",
+         "<table><tr><td><table><tr><td>inner</table></table>"},
+    });
+}
+
+TEST(HtmlPresentation, ATablesFootIsDrawnAfterItsBodyAndItsHeadBefore) {
+    const std::string head = "<thead><tr><td>head</thead>", body = "<tbody><tr><td>body</tbody>",
+                      foot = "<tfoot><tr><td>foot</tfoot>";
+    expectDrawnAsInCss({
+        {"foot first", "<table>" + foot + body + "</table>", "<table>" + body + foot + "</table>",
+         "<table><tbody><tr><td>foot</tbody>" + body + "</table>"},
+        {"head last", "<table>" + foot + body + head + "</table>", "<table>" + head + body + foot + "</table>",
+         "<table>" + body + "<tbody><tr><td>head</tbody>" + foot + "</table>"},
+    });
+}
+
+// Whether the marker of the single item of a list is inked in the middle and at a corner of the box around its ink.
+struct Marker {
+    bool found = false, middleInked = false, cornerInked = false;
+};
+
+Marker markerOf(const std::string& style) {
+    const Bitmap picture = painted("<ul style='list-style-type:" + style + "; font-size: 40px'><li>x</ul>");
+    const auto at = [&picture](int x, int y) { return picture.pixels[static_cast<std::size_t>(y * viewWidth + x)]; };
+    // The marker lies left of the item's text, in the list's padding.
+    int top = viewHeight, bottom = -1, left = viewWidth, right = -1;
+    for (int y = 0; y < viewHeight; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            if (at(x, y) == white) continue;
+            top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    if (bottom < 0) return {};
+    return {true, at((left + right) / 2, (top + bottom) / 2) != white, at(left, top) != white};
+}
+
+TEST(HtmlPresentation, DiscsCirclesAndSquaresAreDrawnInTheirShapes) {
+    const Marker disc = markerOf("disc"), circle = markerOf("circle"), square = markerOf("square");
+    ASSERT_TRUE(disc.found && circle.found && square.found);
+    // Filled, and round.
+    EXPECT_TRUE(disc.middleInked);
+    EXPECT_FALSE(disc.cornerInked);
+    // A ring.
+    EXPECT_FALSE(circle.middleInked);
+    EXPECT_FALSE(circle.cornerInked);
+    // Filled to its corners.
+    EXPECT_TRUE(square.middleInked);
+    EXPECT_TRUE(square.cornerInked);
+}
+
+} // namespace
