@@ -61,6 +61,8 @@ TEST(HtmlPresentation, TheTypesOfListsAndTheirItemsMarkThemAsTheirStylesDo) {
          ordered("", "<li style=list-style-type:upper-alpha>alpha<li>beta"), ordered("", "<li>alpha<li>beta")},
         {"circle", "<ul type=circle>" + items + "</ul>", "<ul style=list-style-type:circle>" + items + "</ul>",
          "<ul>" + items + "</ul>"},
+        {"disc in a list", "<ul><li>one<ul type=disc><li>two</ul></ul>",
+         "<ul><li>one<ul style=list-style-type:disc><li>two</ul></ul>", "<ul><li>one<ul><li>two</ul></ul>"},
         {"square in any case", "<ul type=SQuare>" + items + "</ul>",
          "<ul style=list-style-type:square>" + items + "</ul>", "<ul>" + items + "</ul>"},
         {"none", "<ul type=none>" + items + "</ul>", "<ul style=list-style-type:none>" + items + "</ul>",
@@ -72,6 +74,10 @@ TEST(HtmlPresentation, TheTypesOfListsAndTheirItemsMarkThemAsTheirStylesDo) {
          "</ul></ol></ul></ul>",
          "<ul><li>one<ul style=list-style-type:disc><li>two<ol><li>three<ul style=list-style-type:disc><li>four</ul>"
          "</ol></ul></ul>"},
+        {"no margins around lists in lists", "<ol><li>one<ul><li>two<ol><li>three</ol></ul><li>four</ol>",
+         "<ol><li>one<ul style=margin:0><li>two<ol style=margin:0><li>three</ol></ul><li>four</ol>",
+         "<ol><li>one<ul style='margin: 0.8em 0'><li>two<ol style='margin: 0.8em 0'><li>three</ol></ul>"
+         "<li>four</ol>"},
     });
 }
 
