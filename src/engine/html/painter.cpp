@@ -2,8 +2,10 @@
 
 #include "engine/html/list_numbers.h"
 
+#include <array>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -41,6 +43,37 @@ void drawRing(cairo_t* cairo, const HtmlPainter::Box& box) {
     cairo_arc(cairo, box.x + radius, box.y + box.height / 2.0, radius - 0.5, 0, 2 * std::numbers::pi);
     cairo_set_line_width(cairo, 1);
     cairo_stroke(cairo);
+}
+
+// One side of an inset or outset border: its outer edge, and mitred ends that meet the sides beside it at the
+// corners of the inner box. Without smoothing, so that two sides meet without a seam.
+void drawBevel(cairo_t* cairo, const HtmlPainter::Box& outer, const HtmlPainter::Box& inner, int side) {
+    const auto corner = [](const HtmlPainter::Box& box, int at) {
+        at %= 4;
+        return std::pair{at == 1 || at == 2 ? box.right() : box.left(), at >= 2 ? box.bottom() : box.top()};
+    };
+    const auto [x0, y0] = corner(outer, side);
+    const auto [x1, y1] = corner(outer, side + 1);
+    const auto [x2, y2] = corner(inner, side + 1);
+    const auto [x3, y3] = corner(inner, side);
+    cairo_move_to(cairo, x0, y0);
+    cairo_line_to(cairo, x1, y1);
+    cairo_line_to(cairo, x2, y2);
+    cairo_line_to(cairo, x3, y3);
+    cairo_close_path(cairo);
+    const cairo_antialias_t smoothing = cairo_get_antialias(cairo);
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+    cairo_fill(cairo);
+    cairo_set_antialias(cairo, smoothing);
+}
+
+// The colour of a side of an inset or outset border: lit sides a third of the way to white, the others a third of
+// the way to black, so that a border in black or white shows its relief too.
+litehtml::web_color bevelled(litehtml::web_color color, bool lit) {
+    const auto shaded = [lit](litehtml::byte channel) {
+        return static_cast<litehtml::byte>(lit ? channel + (255 - channel) / 3 : channel * 2 / 3);
+    };
+    return {shaded(color.red), shaded(color.green), shaded(color.blue), color.alpha};
 }
 
 void decorate(PangoLayout* layout, unsigned decoration) {
@@ -148,16 +181,32 @@ void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_pain
 
 void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
     stop.check();
-    const auto side = [this](const litehtml::border& border, int x, int y, int width, int height) {
-        if (border.width > 0 && border.style > litehtml::border_style_hidden) {
-            strokes.push_back({Stroke::Shape::Rectangle, Box(x, y, width, height), border.color});
-        }
+    struct Side {
+        const litehtml::border& border;
+        int at; // Top, right, bottom or left, clockwise.
+        Box along;
     };
-    const int x = box.x, y = box.y;
-    side(borders.top, x, y, box.width, borders.top.width);
-    side(borders.bottom, x, y + box.height - borders.bottom.width, box.width, borders.bottom.width);
-    side(borders.left, x, y, borders.left.width, box.height);
-    side(borders.right, x + box.width - borders.right.width, y, borders.right.width, box.height);
+    const litehtml::border &top = borders.top, &right = borders.right, &bottom = borders.bottom, &left = borders.left;
+    // Solid sides in this order, so that the left and right ones cover the corners.
+    const std::array<Side, 4> sides{{
+        {top, 0, Box(box.x, box.y, box.width, top.width)},
+        {bottom, 2, Box(box.x, box.bottom() - bottom.width, box.width, bottom.width)},
+        {left, 3, Box(box.x, box.y, left.width, box.height)},
+        {right, 1, Box(box.right() - right.width, box.y, right.width, box.height)},
+    }};
+    const Box inner(box.x + left.width, box.y + top.width, box.width - left.width - right.width,
+                    box.height - top.width - bottom.width);
+    for (const auto& [border, at, along] : sides) {
+        if (border.width <= 0 || border.style <= litehtml::border_style_hidden) continue;
+        const bool outset = border.style == litehtml::border_style_outset;
+        if (outset || border.style == litehtml::border_style_inset) {
+            // An outset border is lit from the top left, as if its box stood out of the page; an inset one sinks in.
+            const bool lit = (at == 0 || at == 3) == outset;
+            strokes.push_back({Stroke::Shape::Bevel, box, bevelled(border.color, lit), 0, {}, at, inner});
+        } else {
+            strokes.push_back({Stroke::Shape::Rectangle, along, border.color});
+        }
+    }
 }
 
 void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
@@ -169,6 +218,7 @@ void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
         case Stroke::Shape::Text: drawText(cairo, stroke.font, stroke.text.c_str(), box); break;
         case Stroke::Shape::Dot: drawDot(cairo, box); break;
         case Stroke::Shape::Ring: drawRing(cairo, box); break;
+        case Stroke::Shape::Bevel: drawBevel(cairo, box, stroke.inner, stroke.side); break;
         case Stroke::Shape::Rectangle:
             cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
             cairo_fill(cairo);

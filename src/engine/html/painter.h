@@ -8,9 +8,10 @@
 namespace engine {
 
 // Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and straight
-// borders. Going through a whole page takes long, and longer the deeper it nests, so the part of it that is in view
-// is drawn from what was kept. Its fonts come from a font map of its own, so that it can measure on one thread
-// while others draw text. Once the stop is asked for, its measures and the elements it makes throw LayoutStopped.
+// borders, bevelled where they are inset or outset. Going through a whole page takes long, and longer the deeper it
+// nests, so the part of it that is in view is drawn from what was kept. Its fonts come from a font map of its own, so
+// that it can measure on one thread while others draw text. Once the stop is asked for, its measures and the elements
+// it makes throw LayoutStopped.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
@@ -62,12 +63,15 @@ public:
 private:
     // One thing that litehtml drew.
     struct Stroke {
-        enum class Shape { Text, Dot, Ring, Rectangle, Everything };
+        enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything };
         Shape shape;
         Box box;
         litehtml::web_color color;
         Id font = 0;
         std::string text{};
+        // A bevel is one side of a border, top, right, bottom or left, between the box and this box inside it.
+        int side = 0;
+        Box inner{};
     };
 
     Box view;

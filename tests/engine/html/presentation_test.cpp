@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,19 +152,31 @@ struct Marker {
     bool found = false, middleInked = false, cornerInked = false;
 };
 
-Marker markerOf(const std::string& style) {
-    const Bitmap picture = painted("<ul style='list-style-type:" + style + "; font-size: 40px'><li>x</ul>");
-    const auto at = [&picture](int x, int y) { return picture.pixels[static_cast<std::size_t>(y * viewWidth + x)]; };
-    // The marker lies left of the item's text, in the list's padding.
+std::uint32_t pixelAt(const Bitmap& picture, int x, int y) {
+    return picture.pixels[static_cast<std::size_t>(y * viewWidth + x)];
+}
+
+// The box around what is inked in the columns left of `columns`: its top, bottom, left and right, or none.
+std::optional<std::array<int, 4>> inkedBox(const Bitmap& picture, int columns = viewWidth) {
     int top = viewHeight, bottom = -1, left = viewWidth, right = -1;
     for (int y = 0; y < viewHeight; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            if (at(x, y) == white) continue;
+        for (int x = 0; x < columns; ++x) {
+            if (pixelAt(picture, x, y) == white) continue;
             top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
         }
     }
-    if (bottom < 0) return {};
-    return {true, at((left + right) / 2, (top + bottom) / 2) != white, at(left, top) != white};
+    if (bottom < 0) return std::nullopt;
+    return std::array{top, bottom, left, right};
+}
+
+Marker markerOf(const std::string& style) {
+    const Bitmap picture = painted("<ul style='list-style-type:" + style + "; font-size: 40px'><li>x</ul>");
+    // The marker lies left of the item's text, in the list's padding.
+    const auto box = inkedBox(picture, 80);
+    if (!box) return {};
+    const auto [top, bottom, left, right] = *box;
+    return {true, pixelAt(picture, (left + right) / 2, (top + bottom) / 2) != white,
+            pixelAt(picture, left, top) != white};
 }
 
 TEST(HtmlPresentation, DiscsCirclesAndSquaresAreDrawnInTheirShapes) {
@@ -177,6 +191,42 @@ TEST(HtmlPresentation, DiscsCirclesAndSquaresAreDrawnInTheirShapes) {
     // Filled to its corners.
     EXPECT_TRUE(square.middleInked);
     EXPECT_TRUE(square.cornerInked);
+}
+
+// The colours of a box's border of 6 px, in the middle of its sides and near its top right corner, on either side of
+// the line where the top and right sides meet.
+struct Bevel {
+    std::uint32_t top, right, bottom, left, cornerOfTop, cornerOfRight;
+};
+
+Bevel bevelOf(const std::string& style) {
+    const Bitmap picture = painted("<div style='width: 40px; height: 40px; border: 6px " + style + " black'></div>");
+    const auto box = inkedBox(picture);
+    EXPECT_TRUE(box && (*box)[1] - (*box)[0] == 51);
+    if (!box) return {};
+    const auto [top, bottom, left, right] = *box;
+    const auto at = [&picture](int x, int y) { return pixelAt(picture, x, y); };
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    return {at(middleX, top + 3),  at(right - 3, middleY), at(middleX, bottom - 3),
+            at(left + 3, middleY), at(right - 4, top + 1), at(right - 1, top + 4)};
+}
+
+TEST(HtmlPresentation, OutsetBordersAreLitFromTheTopLeftAndInsetOnesFromTheBottomRight) {
+    const Bevel outset = bevelOf("outset"), inset = bevelOf("inset"), solid = bevelOf("solid");
+    EXPECT_EQ(outset.top, outset.left);
+    EXPECT_EQ(outset.bottom, outset.right);
+    EXPECT_NE(outset.top, outset.bottom);
+    // A black border stays black where it is shaded, and is lighter where it is lit.
+    EXPECT_EQ(outset.bottom, solid.bottom);
+    EXPECT_EQ(inset.top, outset.bottom);
+    EXPECT_EQ(inset.left, outset.right);
+    EXPECT_EQ(inset.bottom, outset.top);
+    EXPECT_EQ(inset.right, outset.left);
+    // The sides meet on the diagonal of their corner.
+    EXPECT_EQ(outset.cornerOfTop, outset.top);
+    EXPECT_EQ(outset.cornerOfRight, outset.right);
+    EXPECT_EQ(inset.cornerOfTop, inset.top);
+    EXPECT_EQ(inset.cornerOfRight, inset.right);
 }
 
 } // namespace
