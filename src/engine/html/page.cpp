@@ -2,6 +2,7 @@
 
 #include "engine/cairo_surface.h"
 #include "engine/html/bounds.h"
+#include "engine/html/css_page.h"
 #include "engine/html/painter.h"
 #include "engine/html/refused_pages.h"
 #include "engine/strings.h"
@@ -70,9 +71,12 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
     whyNot = refusedPages().whyNot(key);
     if (!whyNot.empty()) return nullptr;
     whyNot = whyNotParsed(text);
+    // The bounds judge the page as the library will read it, once its styles are plain.
+    std::string plain;
+    if (whyNot.empty()) whyNot = whyNotParsed(plain = pageWithPlainStyles(text, largestPage));
 
     std::unique_ptr<HtmlPage> page;
-    if (whyNot.empty()) page = build(text, viewWidth, viewHeight, whyNot, std::move(stop));
+    if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
     if (!page && whyNot != stoppedLayout) refusedPages().remember(key, whyNot);
     return page;
 }

@@ -1,0 +1,137 @@
+#include "engine/html/css_declarations.h"
+
+#include "engine/html/css_scan.h"
+
+#include <litehtml/litehtml.h>
+
+#include <vector>
+
+namespace engine::css {
+namespace {
+
+struct Declaration {
+    std::string_view name;
+    std::string_view value;
+    bool important = false;
+};
+
+std::vector<Declaration> declarationsOf(std::string_view block) {
+    std::vector<Declaration> declarations;
+    for (const std::string_view text : splitOutside(block, ';')) {
+        const std::size_t colon = findOutside(text, ":");
+        if (colon == text.npos) continue;
+        Declaration declaration{trimmed(text.substr(0, colon)), trimmed(text.substr(colon + 1))};
+        const std::size_t bang = findOutside(declaration.value, "!");
+        if (bang != declaration.value.npos && sameLetters(trimmed(declaration.value.substr(bang + 1)), "important")) {
+            declaration.important = true;
+            declaration.value = trimmed(declaration.value.substr(0, bang));
+        }
+        if (!declaration.name.empty()) declarations.push_back(declaration);
+    }
+    return declarations;
+}
+
+bool isCustom(std::string_view name) {
+    return name.starts_with("--");
+}
+
+// The library reads only double quotes in generated text. A string that holds a double quote stays as it is,
+// since the library reads no escapes either.
+std::string doubleQuoted(std::string_view value) {
+    std::string result;
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t end = pastGroup(value, at);
+        const std::string_view part = value.substr(at, end - at);
+        if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'' &&
+            part.find('"') == part.npos && part.find('\\') == part.npos) {
+            result += '"';
+            result += part.substr(1, part.size() - 2);
+            result += '"';
+        } else {
+            result += part;
+        }
+        at = end;
+    }
+    return result;
+}
+
+// The library takes any word for a colour, so the names are looked up in its own table.
+bool isColour(std::string_view word) {
+    if (word.starts_with('#') || sameLetters(word, "transparent") || sameLetters(word, "currentcolor")) return true;
+    for (const std::string_view function : {"rgb(", "rgba(", "hsl(", "hsla("})
+        if (startsWithLetters(word, function)) return true;
+    for (const litehtml::def_color* named = litehtml::g_def_colors; named->name; ++named)
+        if (sameLetters(word, named->name)) return true;
+    return false;
+}
+
+// The colour that a stop or a gradient's first part begins with, or "".
+std::string colourOf(std::string_view part) {
+    part = trimmed(part);
+    const std::size_t end = std::min(part.size(), findOutside(part, " \t\n\r\f"));
+    const std::string_view first = part.substr(0, end);
+    return isColour(first) ? std::string(first) : "";
+}
+
+// Where the bracket of the first gradient in the value opens, or npos.
+std::size_t findGradient(std::string_view value) {
+    for (std::size_t at = 0; (at = value.find('(', at)) != value.npos; at = pastGroup(value, at)) {
+        std::size_t name = at;
+        while (name > 0 && isNameCharacter(value[name - 1]))
+            --name;
+        const std::string_view function = value.substr(name, at - name);
+        if (function.size() >= 9 && sameLetters(function.substr(function.size() - 9), "-gradient")) return at;
+    }
+    return value.npos;
+}
+
+// The background that takes the place of one with gradients, or "" for one without.
+std::string plainBackground(std::string_view name, std::string_view value) {
+    if (!sameLetters(name, "background") && !sameLetters(name, "background-image")) return "";
+    if (findGradient(value) == value.npos) return "";
+    std::string colour = firstGradientColour(value);
+    // Browsers draw no colour of their own under a gradient.
+    if (colour.empty()) colour = "transparent";
+    return "background-color:" + colour;
+}
+
+} // namespace
+
+std::string firstGradientColour(std::string_view value) {
+    const std::size_t opens = findGradient(value);
+    if (opens == value.npos) return "";
+    for (const std::string_view part : splitOutside(insideGroup(value, opens), ',')) {
+        std::string colour = colourOf(part);
+        if (!colour.empty()) return colour;
+    }
+    return "";
+}
+
+void declareCustomProperties(std::string_view block, Variables& into) {
+    for (const Declaration& declaration : declarationsOf(block))
+        if (isCustom(declaration.name)) into.declare(declaration.name, declaration.value, declaration.important);
+}
+
+std::string rewrittenDeclarations(std::string_view block, const Variables& around, SubstitutionBudget& budget) {
+    Variables own(budget, &around);
+    declareCustomProperties(block, own);
+    std::string rewritten;
+    for (const Declaration& declaration : declarationsOf(block)) {
+        if (isCustom(declaration.name)) continue;
+        std::string value(declaration.value);
+        if (refersToVariables(value)) {
+            auto substituted = own.substituted(value);
+            if (!substituted) continue;
+            value = std::move(*substituted);
+        }
+        std::string plain = plainBackground(declaration.name, value);
+        if (plain.empty()) {
+            plain = std::string(declaration.name) + ":";
+            plain += sameLetters(declaration.name, "content") ? doubleQuoted(value) : value;
+        }
+        rewritten += plain + (declaration.important ? " !important;" : ";");
+    }
+    return rewritten;
+}
+
+} // namespace engine::css

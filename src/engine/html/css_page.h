@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The page with its style sheets and style attributes written out in the plain CSS that the layout library reads
+// as browsers read the page's own: custom properties resolved (css_variables.h), gradients, generated text and
+// the colour scheme as css_declarations.h and css_sheet.h have them. The rest of the page is left as it is, byte
+// for byte, so that the library builds the same tree of it. What substitution writes stays within
+// `substitutionBudget` bytes, so the page grows by that at the most, whatever its custom properties.
+//
+// The custom properties that the root, the html and the body elements declare, in the style sheets and in their
+// style attributes, hold for all that they hold; those of a rule or an attribute hold for that rule or attribute.
+//
+// The page is parsed to find them, so it is one that the bounds have let through (bounds.h).
+std::string pageWithPlainStyles(std::string_view html, std::size_t substitutionBudget);
+
+} // namespace engine

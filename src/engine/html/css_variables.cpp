@@ -1,0 +1,84 @@
+#include "engine/html/css_variables.h"
+
+#include "engine/html/css_scan.h"
+
+namespace engine::css {
+namespace {
+
+constexpr std::string_view reference = "var(";
+
+} // namespace
+
+bool SubstitutionBudget::spend(std::size_t bytes) {
+    if (bytes > left) {
+        left = 0;
+        return false;
+    }
+    left -= bytes;
+    return true;
+}
+
+bool refersToVariables(std::string_view value) {
+    return findWord(value, reference) != value.npos;
+}
+
+void Variables::declare(std::string_view name, std::string_view value, bool important) {
+    const auto found = declared.find(name);
+    if (found == declared.end()) {
+        declared.emplace(std::string(name), Declared{std::string(value), important});
+    } else if (important || !found->second.important) {
+        found->second = Declared{std::string(value), important};
+    }
+}
+
+std::optional<std::string> Variables::substituted(std::string_view value) const {
+    return substituted(value, 0);
+}
+
+std::optional<std::string> Variables::substituted(std::string_view value, int depth) const {
+    if (depth > deepest) return std::nullopt;
+    std::string result;
+    const auto write = [&](std::string_view text) {
+        if (!budget.spend(text.size())) return false;
+        result += text;
+        return true;
+    };
+    std::size_t at = 0;
+    for (std::size_t found; (found = findWord(value, reference, at)) != value.npos;) {
+        if (!write(value.substr(at, found - at))) return std::nullopt;
+        const std::size_t opens = found + reference.size() - 1;
+        const std::size_t end = pastGroup(value, opens);
+        const std::string_view inside = insideGroup(value, opens);
+        const std::size_t comma = findOutside(inside, ",");
+        const std::string_view name = trimmed(inside.substr(0, comma));
+        if (!name.starts_with("--")) return std::nullopt;
+        if (const std::string* held = valueOf(name, depth + 1)) {
+            if (!write(*held)) return std::nullopt;
+        } else if (comma == inside.npos) {
+            return std::nullopt;
+        } else {
+            const auto fallback = substituted(trimmed(inside.substr(comma + 1)), depth + 1);
+            if (!fallback || !write(*fallback)) return std::nullopt;
+        }
+        at = end;
+    }
+    if (!write(value.substr(at))) return std::nullopt;
+    return result;
+}
+
+const std::string* Variables::valueOf(std::string_view name, int depth) const {
+    const auto found = declared.find(name);
+    if (found == declared.end()) return outer ? outer->valueOf(name, depth) : nullptr;
+    const Declared& entry = found->second;
+    using State = Declared::State;
+    if (entry.state == State::Unread) {
+        // A name met again while its own value is read refers to itself: it holds nothing.
+        entry.state = State::Reading;
+        auto read = substituted(entry.value, depth);
+        entry.state = read ? State::Read : State::Invalid;
+        if (read) entry.read = std::move(*read);
+    }
+    return entry.state == State::Read ? &entry.read : nullptr;
+}
+
+} // namespace engine::css
