@@ -1,6 +1,7 @@
 #include "engine/html/stop.h"
 
 #include "engine/html/bounds.h"
+#include "engine/html/css_display.h"
 #include "engine/html/hints.h"
 #include "engine/html/list_numbers.h"
 #include "engine/html/row_order.h"
@@ -58,6 +59,9 @@ public:
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
+        this->m_display = shownAs(this->get_style_property("display", false, ""),
+                                  this->parent() ? this->parent()->get_style_property("display", false, "") : "",
+                                  this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
