@@ -1,5 +1,6 @@
 #include "engine/html/css_declarations.h"
 
+#include "engine/html/css_gradient.h"
 #include "engine/html/css_scan.h"
 
 #include <litehtml/litehtml.h>
@@ -42,8 +43,8 @@ std::string doubleQuoted(std::string_view value) {
     for (std::size_t at = 0; at < value.size();) {
         const std::size_t end = pastGroup(value, at);
         const std::string_view part = value.substr(at, end - at);
-        if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'' &&
-            part.find('"') == part.npos && part.find('\\') == part.npos) {
+        if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'' && part.find('"') == part.npos &&
+            part.find('\\') == part.npos) {
             result += '"';
             result += part.substr(1, part.size() - 2);
             result += '"';
@@ -53,16 +54,6 @@ std::string doubleQuoted(std::string_view value) {
         at = end;
     }
     return result;
-}
-
-// The library takes any word for a colour, so the names are looked up in its own table.
-bool isColour(std::string_view word) {
-    if (word.starts_with('#') || sameLetters(word, "transparent") || sameLetters(word, "currentcolor")) return true;
-    for (const std::string_view function : {"rgb(", "rgba(", "hsl(", "hsla("})
-        if (startsWithLetters(word, function)) return true;
-    for (const litehtml::def_color* named = litehtml::g_def_colors; named->name; ++named)
-        if (sameLetters(word, named->name)) return true;
-    return false;
 }
 
 // The colour that a stop or a gradient's first part begins with, or "".
@@ -85,14 +76,31 @@ std::size_t findGradient(std::string_view value) {
     return value.npos;
 }
 
-// The background that takes the place of one with gradients, or "" for one without.
+// The colour that the last layer of a background's value gives, outside its images, or "transparent".
+std::string layerColour(std::string_view value) {
+    const std::vector<std::string_view> layers = splitOutside(value, ',');
+    std::string_view rest = layers.back();
+    while (!(rest = trimmed(rest)).empty()) {
+        const std::size_t end = std::min(rest.size(), findOutside(rest, " \t\n\r\f"));
+        if (isColour(rest.substr(0, end))) return std::string(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+    return "transparent";
+}
+
+// The background that takes the place of one with gradients, or "" for one without. The painter draws the first
+// gradient, and one that it cannot draw is filled with its first colour.
 std::string plainBackground(std::string_view name, std::string_view value) {
-    if (!sameLetters(name, "background") && !sameLetters(name, "background-image")) return "";
+    const bool shorthand = sameLetters(name, "background");
+    if (!shorthand && !sameLetters(name, "background-image")) return "";
     if (findGradient(value) == value.npos) return "";
-    std::string colour = firstGradientColour(value);
-    // Browsers draw no colour of their own under a gradient.
-    if (colour.empty()) colour = "transparent";
-    return "background-color:" + colour;
+    const std::string image = gradientImage(value);
+    if (image.empty()) {
+        const std::string colour = firstGradientColour(value);
+        // Browsers draw no colour of their own under a gradient.
+        return "background-color:" + (colour.empty() ? "transparent" : colour);
+    }
+    return (shorthand ? "background-color:" + layerColour(value) + ";" : "") + "background-image:url(" + image + ")";
 }
 
 } // namespace

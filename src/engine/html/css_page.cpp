@@ -172,7 +172,8 @@ std::string pageWithPlainStyles(std::string_view html, std::size_t substitutionB
     }
     // An element's own style comes after all sheets.
     for (const StyleAttribute& attribute : styles.attributes)
-        if (attribute.level != Level::Other) css::declareCustomProperties(attribute.value, variablesAt(attribute.level));
+        if (attribute.level != Level::Other)
+            css::declareCustomProperties(attribute.value, variablesAt(attribute.level));
 
     std::vector<Edit> edits;
     for (const StyleSheet& sheet : styles.sheets) {

@@ -117,7 +117,8 @@ const std::string* ElementFacts::attribute(std::string_view name) const {
 Level levelOf(std::string_view selector, const ElementFacts& root, const ElementFacts& body) {
     const std::vector<std::string_view> compounds = descendingCompounds(selector);
     if (compounds.size() == 1 && matchesCompound(compounds[0], root, true)) return Level::Root;
-    const bool belowRoot = compounds.size() == 1 || (compounds.size() == 2 && matchesCompound(compounds[0], root, true));
+    const bool belowRoot =
+        compounds.size() == 1 || (compounds.size() == 2 && matchesCompound(compounds[0], root, true));
     if (belowRoot && matchesCompound(compounds.back(), body, false)) return Level::Body;
     return Level::Other;
 }

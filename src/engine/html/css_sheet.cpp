@@ -73,8 +73,8 @@ std::optional<std::string> lightQuery(std::string_view query) {
 }
 
 bool holdsRules(std::string_view atKeyword) {
-    static constexpr std::array<std::string_view, 8> withRules = {
-        "media", "supports", "layer", "container", "document", "-moz-document", "scope", "keyframes"};
+    static constexpr std::array<std::string_view, 8> withRules = {"media",    "supports",      "layer", "container",
+                                                                  "document", "-moz-document", "scope", "keyframes"};
     for (const std::string_view name : withRules)
         if (sameLetters(atKeyword, name)) return true;
     return atKeyword.ends_with("keyframes");

@@ -1,5 +1,6 @@
 #include "engine/html/painter.h"
 
+#include "engine/html/css_gradient.h"
 #include "engine/html/list_numbers.h"
 
 #include <array>
@@ -177,6 +178,8 @@ void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_pain
     stop.check();
     const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
     strokes.push_back({shape, background.clip_box, background.color});
+    if (background.image.starts_with("gradient:"))
+        strokes.push_back({Stroke::Shape::Gradient, background.clip_box, background.color, 0, background.image});
 }
 
 void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
@@ -224,6 +227,7 @@ void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
             cairo_fill(cairo);
             break;
         case Stroke::Shape::Everything: cairo_paint(cairo); break;
+        case Stroke::Shape::Gradient: paintGradient(cairo, stroke.text, box); break;
         }
     }
 }

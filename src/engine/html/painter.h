@@ -7,11 +7,11 @@
 
 namespace engine {
 
-// Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and straight
-// borders, bevelled where they are inset or outset. Going through a whole page takes long, and longer the deeper it
-// nests, so the part of it that is in view is drawn from what was kept. Its fonts come from a font map of its own, so
-// that it can measure on one thread while others draw text. Once the stop is asked for, its measures and the elements
-// it makes throw LayoutStopped.
+// Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and gradients,
+// and straight borders, bevelled where they are inset or outset. Going through a whole page takes long, and longer
+// the deeper it nests, so the part of it that is in view is drawn from what was kept. Its fonts come from a font map
+// of its own, so that it can measure on one thread while others draw text. Once the stop is asked for, its measures
+// and the elements it makes throw LayoutStopped.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
@@ -63,7 +63,7 @@ public:
 private:
     // One thing that litehtml drew.
     struct Stroke {
-        enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything };
+        enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything, Gradient };
         Shape shape;
         Box box;
         litehtml::web_color color;

@@ -59,9 +59,9 @@ public:
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
-        this->m_display = shownAs(this->get_style_property("display", false, ""),
-                                  this->parent() ? this->parent()->get_style_property("display", false, "") : "",
-                                  this->m_display);
+        this->m_display =
+            shownAs(this->get_style_property("display", false, ""),
+                    this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
