@@ -54,7 +54,7 @@ std::optional<std::string> Variables::substituted(std::string_view value, int de
         if (!name.starts_with("--")) return std::nullopt;
         if (const std::string* held = valueOf(name, depth + 1)) {
             if (!write(*held)) return std::nullopt;
-        } else if (comma == inside.npos) {
+        } else if (comma == inside.npos || circleAt) {
             return std::nullopt;
         } else {
             const auto fallback = substituted(trimmed(inside.substr(comma + 1)), depth + 1);
@@ -71,10 +71,14 @@ const std::string* Variables::valueOf(std::string_view name, int depth) const {
     if (found == declared.end()) return outer ? outer->valueOf(name, depth) : nullptr;
     const Declared& entry = found->second;
     using State = Declared::State;
+    if (entry.state == State::Reading) circleAt = &entry;
     if (entry.state == State::Unread) {
-        // A name met again while its own value is read refers to itself: it holds nothing.
         entry.state = State::Reading;
         auto read = substituted(entry.value, depth);
+        if (circleAt == &entry) {
+            circleAt = nullptr;
+            read.reset();
+        }
         entry.state = read ? State::Read : State::Invalid;
         if (read) entry.read = std::move(*read);
     }

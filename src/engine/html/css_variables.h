@@ -55,6 +55,10 @@ private:
 
     SubstitutionBudget& budget;
     const Variables* outer;
+    // The name that was met again while its own value was read, until that read ends: the names read on the way
+    // refer to one another in a circle, and each of them holds nothing, whatever fallbacks they give. Only this
+    // level can meet it, since a level reads none of the levels inside it.
+    mutable const Declared* circleAt = nullptr;
     std::map<std::string, Declared, std::less<>> declared;
 };
 

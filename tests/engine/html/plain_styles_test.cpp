@@ -1,0 +1,114 @@
+#include "engine/html/page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int viewWidth = 400;
+constexpr int viewHeight = 300;
+
+struct Drawn {
+    Size size;
+    Bitmap last{viewWidth, viewHeight};
+};
+
+// The last screen of the page, and how large the page is.
+Drawn drawn(const std::string& html) {
+    std::string whyNot;
+    const auto page = HtmlPage::layOut(html, viewWidth, viewHeight, whyNot);
+    Drawn result;
+    EXPECT_NE(page, nullptr) << whyNot;
+    if (!page) return result;
+    result.size = page->size();
+    page->paint(result.last, {1, 1}, page->size().height - static_cast<float>(viewHeight));
+    return result;
+}
+
+long differingPixels(const Bitmap& first, const Bitmap& second) {
+    long differing = 0;
+    for (std::size_t index = 0; index < first.pixels.size(); ++index)
+        differing += first.pixels[index] != second.pixels[index] ? 1 : 0;
+    return differing;
+}
+
+void expectDrawnAlike(const std::string& page, const std::string& plain) {
+    const Drawn ours = drawn(page);
+    const Drawn theirs = drawn(plain);
+    EXPECT_EQ(ours.size.height, theirs.size.height);
+    EXPECT_EQ(differingPixels(ours.last, theirs.last), 0);
+}
+
+struct Case {
+    const char* what;
+    std::string page;
+    std::string plain;
+};
+
+void expectEachDrawnAlike(const std::vector<Case>& cases) {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        expectDrawnAlike(each.page, each.plain);
+    }
+}
+
+const std::string words = "We keep your place in the story on your device, and nowhere else. ";
+
+TEST(PlainStyles, CustomPropertiesHoldWhatTheirLevelDeclares) {
+    const std::string text = "<h1>Privacy</h1><p>" + words + "<p class=note>" + words;
+    expectEachDrawnAlike({
+        {"declared on :root, without a fallback",
+         "<style>:root{--fg:#c00;--bg:#fee}p{color:var(--fg);background:var(--bg)}</style>" + text,
+         "<style>p{color:#c00;background:#fee}</style>" + text},
+        {"declared on html and on body, in a sheet and in an attribute",
+         "<style>html{--a:#c00}body{--b:#00c}h1{color:var(--a)}p{color:var(--b)}</style>"
+         "<body style='--bg:#efe'><div style='background:var(--bg)'>" + text,
+         "<style>h1{color:#c00}p{color:#00c}</style><body><div style='background:#efe'>" + text},
+        {"a body's value over the root's", "<style>:root{--fg:#c00}body{--fg:#00c}p{color:var(--fg)}</style>" + text,
+         "<style>p{color:#00c}</style>" + text},
+        {"the fallback of a name that nothing declares",
+         "<style>p{color:var(--missing, #c00);border-left:var(--none, 4px solid var(--gone, #00c))}</style>" + text,
+         "<style>p{color:#c00;border-left:4px solid #00c}</style>" + text},
+        {"a name that refers to others",
+         "<style>:root{--brand:#c00;--heading:var(--brand);--rule:2px solid var(--heading)}"
+         "h1{color:var(--heading);border-bottom:var(--rule)}</style>" + text,
+         "<style>h1{color:#c00;border-bottom:2px solid #c00}</style>" + text},
+        {"declared by the rule that uses it", "<style>.note{--tint:#c00;color:var(--tint)}</style>" + text,
+         "<style>.note{color:#c00}</style>" + text},
+        {"declared in the attribute that uses it", "<p style='--tint:#c00;color:var(--tint, #00c)'>" + words,
+         "<p style='color:#c00'>" + words},
+        {"a name that holds nothing, without a fallback",
+         "<style>p{color:var(--missing)}h1{color:#c00}</style>" + text, "<style>h1{color:#c00}</style>" + text},
+    });
+}
+
+// A circle of names holds nothing, whatever fallbacks its names give, however the page comes to it first: a value
+// that refers to one of its names takes its own fallback, or is left out.
+TEST(PlainStyles, NamesThatReferToOneAnotherInACircleHoldNothing) {
+    const std::string text = "<h1>Privacy</h1><p>" + words + "<p class=note>" + words;
+    const std::string circle = ":root{--a:var(--b, #c00);--b:var(--c, #c00);--c:var(--a, #c00);--self:var(--self)}";
+    const std::string plain = "<style>h1{color:#0a0}p{color:#00c}.note{color:#0a0}</style>" + text;
+    expectEachDrawnAlike({
+        {"met at the first name", "<style>" + circle + "h1{color:var(--a, #0a0)}p{color:var(--b, #00c)}"
+                                  ".note{color:var(--c, #0a0)}</style>" + text, plain},
+        {"met at the last name", "<style>" + circle + ".note{color:var(--c, #0a0)}p{color:var(--b, #00c)}"
+                                 "h1{color:var(--a, #0a0)}</style>" + text, plain},
+        {"met through a name outside it",
+         "<style>" + circle + ":root{--outside:var(--b, #00c)}h1{color:var(--a, #0a0)}p{color:var(--outside)}"
+         ".note{color:var(--self, #0a0)}</style>" + text, plain},
+        {"closed by a fallback", "<style>:root{--d:var(--missing, var(--d))}h1,.note{color:var(--d, #0a0)}"
+                                 "p{color:#00c}</style>" + text, plain},
+        {"without fallbacks", "<style>" + circle + "h1{color:#0a0;border-left:var(--self)}p{color:#00c}"
+                              ".note{color:#0a0;border-left:var(--a)}</style>" + text, plain},
+        {"within one rule", "<style>h1,.note{--x:var(--y);--y:var(--x, #c00);color:#0a0;border-left:var(--y)}"
+                            "p{color:#00c}</style>" + text, plain},
+    });
+}
+
+} // namespace
