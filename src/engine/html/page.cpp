@@ -71,9 +71,10 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
     whyNot = refusedPages().whyNot(key);
     if (!whyNot.empty()) return nullptr;
     whyNot = whyNotParsed(text);
-    // The bounds judge the page as the library will read it, once its styles are plain.
+    // The bounds judge the page as the library will read it, once its styles are plain, which may make them longer.
     std::string plain;
-    if (whyNot.empty()) whyNot = whyNotParsed(plain = pageWithPlainStyles(text, largestPage));
+    if (whyNot.empty())
+        whyNot = whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestPage + mostSubstituted);
 
     std::unique_ptr<HtmlPage> page;
     if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));

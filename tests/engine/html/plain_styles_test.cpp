@@ -1,3 +1,4 @@
+#include "engine/html/bounds.h"
 #include "engine/html/page.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,13 @@ void expectEachDrawnAlike(const std::vector<Case>& cases) {
 
 const std::string words = "We keep your place in the story on your device, and nowhere else. ";
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time)
+        all += text;
+    return all;
+}
+
 TEST(PlainStyles, CustomPropertiesHoldWhatTheirLevelDeclares) {
     const std::string text = "<h1>Privacy</h1><p>" + words + "<p class=note>" + words;
     expectEachDrawnAlike({
@@ -108,6 +116,44 @@ TEST(PlainStyles, NamesThatReferToOneAnotherInACircleHoldNothing) {
                               ".note{color:#0a0;border-left:var(--a)}</style>" + text, plain},
         {"within one rule", "<style>h1,.note{--x:var(--y);--y:var(--x, #c00);color:#0a0;border-left:var(--y)}"
                             "p{color:#00c}</style>" + text, plain},
+    });
+}
+
+// Names that double what they hold, over and over, would make gigabytes of one line: what substitution writes is
+// bounded, and what is beyond the bound is left out. A long page of ordinary names is drawn in full.
+TEST(PlainStyles, SubstitutionIsBoundedButTakesAnOrdinaryLongPage) {
+    const std::string fonts = "-apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto, \"Helvetica Neue\", Arial, "
+                              "sans-serif, \"Apple Color Emoji\", \"Segoe UI Emoji\", \"Segoe UI Symbol\"";
+    const std::string paragraph = "<p style='font-family:var(--font);color:var(--fg);border-left:var(--rule)'>";
+    const int paragraphs = 1700;
+    const std::string ordinary = "<style>:root{--font:" + fonts + ";--fg:#333;--rule:3px solid #c00}</style>" +
+                                 repeated(paragraph + words, paragraphs);
+    // Written out in each paragraph, its styles would make it longer than a page may be.
+    const std::string writtenOut = "<p style='font-family:" + fonts + ";color:#333;border-left:3px solid #c00'>";
+    ASSERT_LT(ordinary.size(), largestPage);
+    ASSERT_GT(repeated(writtenOut + words, paragraphs).size(), largestPage);
+    expectDrawnAlike(ordinary, "<style>p{font-family:" + fonts + ";color:#333;border-left:3px solid #c00}</style>" +
+                                   repeated("<p>" + words, paragraphs));
+
+    const auto doublingNames = [](int levels) {
+        std::string names = "--v0:" + repeated("x", 64) + ";";
+        for (int level = 1; level <= levels; ++level)
+            names += "--v" + std::to_string(level) + ":var(--v" + std::to_string(level - 1) + ") var(--v" +
+                     std::to_string(level - 1) + ");";
+        return names;
+    };
+    const std::string doubling = ":root{" + doublingNames(40);
+    const std::string text = "<p>" + words + "<p class=last>" + words;
+    expectEachDrawnAlike({
+        {"in the sheet", "<style>" + doubling + "}p{font-family:var(--v40)}.last{color:#c00}</style>" + text,
+         "<style>.last{color:#c00}</style>" + text},
+        {"in each of many attributes",
+         "<style>" + doubling + "}</style>" + repeated("<p style='font-family:var(--v30);color:#c00'>" + words, 200),
+         repeated("<p style='color:#c00'>" + words, 200)},
+        {"in each of many rules of their own",
+         "<style>" + repeated(".last{" + doublingNames(25) + "font-family:var(--v25)}", 200) +
+             ".last{color:#c00}</style>" + text,
+         "<style>.last{color:#c00}</style>" + text},
     });
 }
 
