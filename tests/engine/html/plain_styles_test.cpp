@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ long differingPixels(const Bitmap& first, const Bitmap& second) {
     for (std::size_t index = 0; index < first.pixels.size(); ++index)
         differing += first.pixels[index] != second.pixels[index] ? 1 : 0;
     return differing;
+}
+
+bool holdsColour(const Bitmap& bitmap, std::uint32_t colour) {
+    return std::ranges::find(bitmap.pixels, colour | 0xff000000u) != bitmap.pixels.end();
 }
 
 void expectDrawnAlike(const std::string& page, const std::string& plain) {
@@ -76,7 +81,8 @@ TEST(PlainStyles, CustomPropertiesHoldWhatTheirLevelDeclares) {
          "<style>p{color:#c00;background:#fee}</style>" + text},
         {"declared on html and on body, in a sheet and in an attribute",
          "<style>html{--a:#c00}body{--b:#00c}h1{color:var(--a)}p{color:var(--b)}</style>"
-         "<body style='--bg:#efe'><div style='background:var(--bg)'>" + text,
+         "<body style='--bg:#efe'><div style='background:var(--bg)'>" +
+             text,
          "<style>h1{color:#c00}p{color:#00c}</style><body><div style='background:#efe'>" + text},
         {"a body's value over the root's", "<style>:root{--fg:#c00}body{--fg:#00c}p{color:var(--fg)}</style>" + text,
          "<style>p{color:#00c}</style>" + text},
@@ -85,14 +91,15 @@ TEST(PlainStyles, CustomPropertiesHoldWhatTheirLevelDeclares) {
          "<style>p{color:#c00;border-left:4px solid #00c}</style>" + text},
         {"a name that refers to others",
          "<style>:root{--brand:#c00;--heading:var(--brand);--rule:2px solid var(--heading)}"
-         "h1{color:var(--heading);border-bottom:var(--rule)}</style>" + text,
+         "h1{color:var(--heading);border-bottom:var(--rule)}</style>" +
+             text,
          "<style>h1{color:#c00;border-bottom:2px solid #c00}</style>" + text},
         {"declared by the rule that uses it", "<style>.note{--tint:#c00;color:var(--tint)}</style>" + text,
          "<style>.note{color:#c00}</style>" + text},
         {"declared in the attribute that uses it", "<p style='--tint:#c00;color:var(--tint, #00c)'>" + words,
          "<p style='color:#c00'>" + words},
-        {"a name that holds nothing, without a fallback",
-         "<style>p{color:var(--missing)}h1{color:#c00}</style>" + text, "<style>h1{color:#c00}</style>" + text},
+        {"a name that holds nothing, without a fallback", "<style>p{color:var(--missing)}h1{color:#c00}</style>" + text,
+         "<style>h1{color:#c00}</style>" + text},
     });
 }
 
@@ -103,19 +110,40 @@ TEST(PlainStyles, NamesThatReferToOneAnotherInACircleHoldNothing) {
     const std::string circle = ":root{--a:var(--b, #c00);--b:var(--c, #c00);--c:var(--a, #c00);--self:var(--self)}";
     const std::string plain = "<style>h1{color:#0a0}p{color:#00c}.note{color:#0a0}</style>" + text;
     expectEachDrawnAlike({
-        {"met at the first name", "<style>" + circle + "h1{color:var(--a, #0a0)}p{color:var(--b, #00c)}"
-                                  ".note{color:var(--c, #0a0)}</style>" + text, plain},
-        {"met at the last name", "<style>" + circle + ".note{color:var(--c, #0a0)}p{color:var(--b, #00c)}"
-                                 "h1{color:var(--a, #0a0)}</style>" + text, plain},
+        {"met at the first name",
+         "<style>" + circle +
+             "h1{color:var(--a, #0a0)}p{color:var(--b, #00c)}"
+             ".note{color:var(--c, #0a0)}</style>" +
+             text,
+         plain},
+        {"met at the last name",
+         "<style>" + circle +
+             ".note{color:var(--c, #0a0)}p{color:var(--b, #00c)}"
+             "h1{color:var(--a, #0a0)}</style>" +
+             text,
+         plain},
         {"met through a name outside it",
-         "<style>" + circle + ":root{--outside:var(--b, #00c)}h1{color:var(--a, #0a0)}p{color:var(--outside)}"
-         ".note{color:var(--self, #0a0)}</style>" + text, plain},
-        {"closed by a fallback", "<style>:root{--d:var(--missing, var(--d))}h1,.note{color:var(--d, #0a0)}"
-                                 "p{color:#00c}</style>" + text, plain},
-        {"without fallbacks", "<style>" + circle + "h1{color:#0a0;border-left:var(--self)}p{color:#00c}"
-                              ".note{color:#0a0;border-left:var(--a)}</style>" + text, plain},
-        {"within one rule", "<style>h1,.note{--x:var(--y);--y:var(--x, #c00);color:#0a0;border-left:var(--y)}"
-                            "p{color:#00c}</style>" + text, plain},
+         "<style>" + circle +
+             ":root{--outside:var(--b, #00c)}h1{color:var(--a, #0a0)}p{color:var(--outside)}"
+             ".note{color:var(--self, #0a0)}</style>" +
+             text,
+         plain},
+        {"closed by a fallback",
+         "<style>:root{--d:var(--missing, var(--d))}h1,.note{color:var(--d, #0a0)}"
+         "p{color:#00c}</style>" +
+             text,
+         plain},
+        {"without fallbacks",
+         "<style>" + circle +
+             "h1{color:#0a0;border-left:var(--self)}p{color:#00c}"
+             ".note{color:#0a0;border-left:var(--a)}</style>" +
+             text,
+         plain},
+        {"within one rule",
+         "<style>h1,.note{--x:var(--y);--y:var(--x, #c00);color:#0a0;border-left:var(--y)}"
+         "p{color:#00c}</style>" +
+             text,
+         plain},
     });
 }
 
@@ -155,6 +183,84 @@ TEST(PlainStyles, SubstitutionIsBoundedButTakesAnOrdinaryLongPage) {
              ".last{color:#c00}</style>" + text,
          "<style>.last{color:#c00}</style>" + text},
     });
+}
+
+TEST(PlainStyles, GeneratedTextInSingleQuotesIsShown) {
+    expectDrawnAlike("<style>p::before{content:'Note: '}li::after{content:' \\2014'}</style><p>" + words,
+                     "<style>p::before{content:\"Note: \"}li::after{content:\" \\2014\"}</style><p>" + words);
+}
+
+// The view is a light one, whatever the page offers for a dark one.
+TEST(PlainStyles, RulesForADarkSchemeDoNotApplyAndThoseForALightOneDo) {
+    const std::string text = "<h1>Privacy</h1><p>" + words;
+    const std::string light = "<style>h1{color:#c00}p{color:#00c}</style>" + text;
+    expectEachDrawnAlike({
+        {"in @media",
+         "<style>@media (prefers-color-scheme: dark){body{background:#111;color:#eee}h1{color:#fff}}"
+         "@media (prefers-color-scheme: light){h1{color:#c00}}"
+         "@media screen and (prefers-color-scheme: light){p{color:#00c}}</style>" +
+             text,
+         light},
+        {"negated",
+         "<style>@media not all and (prefers-color-scheme: dark){h1{color:#c00}}"
+         "@media not all and (prefers-color-scheme: light){h1{color:#fff}}p{color:#00c}</style>" +
+             text,
+         light},
+        {"in a style element's media",
+         "<style media='(prefers-color-scheme: dark)'>body{background:#111}h1{color:#fff}</style>"
+         "<style media='(prefers-color-scheme: light)'>h1{color:#c00}</style><style>p{color:#00c}</style>" +
+             text,
+         light},
+    });
+}
+
+TEST(PlainStyles, FlexAndGridContainersAreBlocksOfBlocks) {
+    expectEachDrawnAlike({
+        {"flex", "<div style='display:flex'><span>One</span><a>Two</a>three</div>",
+         "<div><div>One</div><div><a>Two</a></div>three</div>"},
+        {"grid by a class", "<style>.cards{display:grid;gap:8px}</style><section class=cards><b>One</b><i>Two</i>",
+         "<section><div><b>One</b></div><div><i>Two</i></div>"},
+        {"list items that are flex boxes",
+         "<ul><li style='display:flex'><span>1.</span><span>" + words +
+             "</span><li style='display:flex'>"
+             "<span>2.</span><span>" +
+             words + "</span></ul>",
+         "<ul><li style='display:block'><div>1.</div><div>" + words +
+             "</div><li style='display:block'>"
+             "<div>2.</div><div>" +
+             words + "</div></ul>"},
+        {"inline flex", "<p>Before <span style='display:inline-flex'><b>A</b><b>B</b></span> after",
+         "<p>Before <span style='display:inline-block'><b>A</b><b>B</b></span> after"},
+    });
+}
+
+// A gradient is drawn where it is given, in no colour that its stops do not give or lie between.
+TEST(PlainStyles, GradientBackgroundsAreDrawnInTheirOwnColours) {
+    const std::string box = "<div style='width:200px;height:40px;background:";
+    expectEachDrawnAlike({
+        {"hard stops", box + "linear-gradient(to right, #c00 50%, #00c 50%)'></div>",
+         "<div style='width:200px;height:40px;background:#00c'><div style='width:100px;height:40px;background:#c00'>"},
+        {"a gradient that cannot be drawn, in its first colour", box + "conic-gradient(#c00, #00c)'></div>",
+         box + "#c00'></div>"},
+    });
+
+    for (const std::string gradient : {"linear-gradient(45deg, #c00, #00c)", "radial-gradient(circle, #c00, #00c)",
+                                       "-webkit-linear-gradient(left, #c00 10%, #00c 90%)",
+                                       "radial-gradient(ellipse at top left, #c00 20%, #00c)"}) {
+        SCOPED_TRACE(gradient);
+        const Bitmap bitmap = drawn("<body style='margin:0'>" + box + gradient + "'></div>").last;
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                colours.insert(bitmap.pixels[static_cast<std::size_t>(y * viewWidth + x)]);
+        EXPECT_GT(colours.size(), 20u);
+        for (const std::uint32_t colour : colours) {
+            const std::uint32_t red = colour >> 16 & 0xff, green = colour >> 8 & 0xff, blue = colour & 0xff;
+            EXPECT_EQ(green, 0u) << std::hex << colour;
+            EXPECT_NEAR(static_cast<double>(red + blue), 0xcc, 2) << std::hex << colour;
+        }
+        EXPECT_TRUE(holdsColour(bitmap, 0xffffff)) << "the gradient spills out of its box";
+    }
 }
 
 } // namespace
