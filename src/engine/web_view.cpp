@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
+#include <new>
 
 namespace engine {
 namespace {
@@ -71,7 +73,7 @@ void WebView::startLoad() {
          .digest =
              [laidOut, width, height, loaded = address](const HttpResponse& response, std::stop_token stop) {
                  if (!response.succeeded()) return;
-                 laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop);
+                 laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop, loaded);
                  // Nobody hears of this load again.
                  if (!laidOut->page && stop.stop_requested())
                      logInfo("stopped laying out ", loaded, ": ", laidOut->whyNot);
@@ -99,6 +101,20 @@ void WebView::show(std::unique_ptr<HtmlPage> laidOut, bool fitsView) {
     zoom = fitsView ? size().width / page->size().width : 1;
     rendering.reset();
     scrollTo(0);
+}
+
+void WebView::losePage() {
+    if (!page) return;
+    page.reset();
+    rendering.reset();
+    scrollTo(0);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    const std::string lost = address;
+    logInfo("cannot show ", lost, ": it needs more memory than there is");
+    if (onFailed) onFailed(lost);
+    if (onFinished) onFinished(lost);
 }
 
 float WebView::pageHeight() const {
@@ -132,9 +148,15 @@ void WebView::draw(Canvas& canvas) const {
     const int width = wholePixels(size().width * canvas.pixelScale().x);
     const int height = wholePixels(size().height * canvas.pixelScale().y);
     if (!rendering || rendering->width != width || rendering->height != height) {
-        auto bitmap = std::make_shared<Bitmap>(width, height);
-        page->paint(*bitmap, canvas.pixelScale() * zoom, scrollOffset / zoom);
-        rendering = std::move(bitmap);
+        try {
+            auto bitmap = std::make_shared<Bitmap>(width, height);
+            page->paint(*bitmap, canvas.pixelScale() * zoom, scrollOffset / zoom);
+            rendering = std::move(bitmap);
+        } catch (const std::bad_alloc&) {
+            // The view itself is not const: drawing is only where it learns that it cannot show its page.
+            const_cast<WebView*>(this)->scheduleOnce(0, &WebView::losePage);
+            return;
+        }
     }
     canvas.drawSharp(rendering, size().at(0, 1));
 }

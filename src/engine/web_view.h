@@ -12,8 +12,9 @@ struct HttpResponse;
 
 // Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
 // that the page refers to. A page is laid out off the main thread, and one beyond what the view takes fails to
-// load. The view is placed by its lower-left corner, and may be removed while a load is in flight: a view that goes,
-// or loads again, cancels its transfer and stops its layout.
+// load, as does one that there is not the memory to lay out or draw. The view is placed by its lower-left corner,
+// and may be removed while a load is in flight: a view that goes, or loads again, cancels its transfer and stops
+// its layout.
 class WebView : public Layer {
 public:
     explicit WebView(Size viewSize);
@@ -53,6 +54,8 @@ private:
     void cancelLoad();
     void finishLoad(const HttpResponse& response, LaidOut& laidOut);
     void show(std::unique_ptr<HtmlPage> laidOut, bool fitsView);
+    // Lets go of a page that there is not the memory to draw, and fails its load, which may be tried again.
+    void losePage();
     void scrollTo(float offset);
 
     std::string address;

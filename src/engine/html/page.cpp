@@ -5,11 +5,14 @@
 #include "engine/html/css_page.h"
 #include "engine/html/painter.h"
 #include "engine/html/refused_pages.h"
+#include "engine/log.h"
 #include "engine/strings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <malloc.h>
+#include <new>
 
 namespace engine {
 namespace {
@@ -17,7 +20,19 @@ namespace {
 // Keeps a page that claims an absurd size within what can be scrolled and drawn.
 constexpr int longestSide = 1'000'000;
 
-constexpr const char* stoppedLayout = "its layout was stopped";
+constexpr std::string_view stoppedLayout = "its layout was stopped";
+constexpr std::string_view outOfMemory = "it needs more memory than there is";
+constexpr std::string_view failedLayout = "its layout failed";
+// Longer than any reason for a refusal.
+constexpr std::size_t longestReason = 128;
+
+// What a layout took, hundreds of megabytes for a long page, would otherwise stay with the allocator for pages to
+// come. A page that is shown gives back nothing, since trimming holds up what the frames allocate.
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // How elements look until the page says otherwise.
 constexpr const char* defaultStyle = R"(
@@ -62,28 +77,51 @@ struct HtmlPage::Document {
 };
 
 std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
-                                           std::stop_token stop) {
+                                           std::stop_token stop, std::string_view address) {
+    // So that no reason needs memory once the layout has run out of it.
+    whyNot.reserve(longestReason);
     // Checked before the text is cleaned, which copies it.
     whyNot = html.size() > largestPage ? "it is too long" : "";
     if (!whyNot.empty()) return nullptr;
-    const std::string text = validUtf8(html);
-    const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
-    whyNot = refusedPages().whyNot(key);
-    if (!whyNot.empty()) return nullptr;
-    whyNot = whyNotParsed(text);
-    // The bounds judge the page as the library will read it, once its styles are plain, which may make them longer.
-    std::string plain;
-    if (whyNot.empty())
-        whyNot = whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestPage + mostSubstituted);
+    RefusedPages& refused = refusedPages();
+    const RefusedPages::Place place{address, viewWidth, viewHeight};
 
     std::unique_ptr<HtmlPage> page;
-    if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
-    if (!page && whyNot != stoppedLayout) refusedPages().remember(key, whyNot);
-    return page;
+    try {
+        whyNot = refused.whyNot(place, html.size());
+        if (!whyNot.empty()) return nullptr;
+        const std::string text = validUtf8(html);
+        const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
+        whyNot = refused.whyNot(key);
+        if (!whyNot.empty()) return nullptr;
+        whyNot = whyNotParsed(text);
+        // The bounds judge the page as the library will read it, once its styles are plain, which may make them
+        // longer.
+        std::string plain;
+        if (whyNot.empty())
+            whyNot = whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestPage + mostSubstituted);
+        if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
+        // Memory that is short now may not be later.
+        if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
+    } catch (const std::bad_alloc&) {
+        whyNot = outOfMemory;
+    }
+    if (page) return page;
+
+    giveBackMemory();
+    if (whyNot != stoppedLayout) {
+        try {
+            refused.remember(place, html.size(), whyNot);
+        } catch (const std::bad_alloc&) {
+            // Then the page is laid out again when it is next loaded.
+        }
+    }
+    return nullptr;
 }
 
 std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth, int viewHeight, std::string& whyNot,
                                           std::stop_token stop) {
+    // Whatever leaves the layout, the library lets go of what it has built as it passes.
     try {
         LayoutStop(stop).check();
         std::unique_ptr<HtmlPage> page(new HtmlPage(html, viewWidth, viewHeight, stop));
@@ -93,12 +131,13 @@ std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth
     } catch (const PageRefused& refused) {
         whyNot = refused.why;
     } catch (const LayoutStopped&) {
-        // What the layout took, hundreds of megabytes for a long page, would otherwise stay with the allocator for
-        // pages to come. A page that is shown gives back nothing, since trimming holds up what the frames allocate.
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
         whyNot = stoppedLayout;
+    } catch (const std::bad_alloc&) {
+        whyNot = outOfMemory;
+    } catch (const std::exception& failure) {
+        // The page is the same when it is loaded again, so it is refused.
+        whyNot = failedLayout;
+        logWarning("the layout of a page failed: ", failure.what());
     }
     return nullptr;
 }

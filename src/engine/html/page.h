@@ -13,16 +13,19 @@ namespace engine {
 // the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
 public:
-    // Null for a page beyond what a web view takes (bounds.h), or once a stop is asked for, which the layout
-    // heeds within a frame; `whyNot` then says why. A page that was refused lately is refused again at once.
+    // Null for a page beyond what a web view takes (bounds.h), for one that needs more memory than there is, or once
+    // a stop is asked for, which the layout heeds within a frame; `whyNot` then says why. It throws nothing, and a
+    // layout that comes to nothing gives back what it took. A page that was refused lately is refused again at once,
+    // and so for a while is one of about the same length from the same address, when that is given.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
-                                            std::stop_token stop = {});
+                                            std::stop_token stop = {}, std::string_view address = {});
 
     ~HtmlPage();
 
     // At least that of the view.
     Size size() const { return pageSize; }
     // Fills the bitmap with the page from `top` down, at `scale` bitmap pixels to a page pixel.
+    // Throws std::bad_alloc when there is not the memory to draw it.
     void paint(Bitmap& bitmap, Vec2 scale, float top) const;
 
 private:

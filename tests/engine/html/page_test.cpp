@@ -1,7 +1,16 @@
 #include "engine/html/page.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -39,6 +48,70 @@ TEST(HtmlPage, APageRefusedOnceIsRefusedAgainAtOnceButOnlyForTheSameView) {
     std::string whyNot;
     EXPECT_EQ(HtmlPage::layOut("<p>words", 600, 400, whyNot, stopped->get_token()), nullptr);
     EXPECT_NE(HtmlPage::layOut("<p>words", 600, 400, whyNot), nullptr);
+}
+
+// The address sanitizer holds memory of its own, and ends the process instead of failing an allocation.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressesSanitized = true;
+#elif defined(__has_feature)
+constexpr bool addressesSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool addressesSanitized = false;
+#endif
+
+// In bytes.
+rlim_t addressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::strtoull(line.c_str() + 7, nullptr, 10) << 10;
+    return 0;
+}
+
+std::string policy(int paragraphs) {
+    return "<h1>Privacy</h1>" + repeated("\n  <p>We keep the name that you give and the chapters that you read, and "
+                                         "nothing else, for as long as you play.</p>",
+                                         paragraphs);
+}
+
+// A long policy takes a hundred megabytes or more to lay out, far more than its text.
+TEST(HtmlPage, APageThatNeedsMoreMemoryThanThereIsIsRefusedAndTheAppGoesOn) {
+    if (addressesSanitized) GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string longPolicy = policy(2200);
+    ASSERT_LT(longPolicy.size(), std::size_t{256} << 10);
+    EXPECT_EXIT(
+        {
+            // Each page's fonts start a thread, which then needs little stack, and takes memory where the rest
+            // of the process does.
+            pthread_attr_t smallStacks;
+            pthread_attr_init(&smallStacks);
+            pthread_attr_setstacksize(&smallStacks, std::size_t{1} << 20);
+            pthread_setattr_default_np(&smallStacks);
+            mallopt(M_ARENA_MAX, 1);
+            std::string whyNot;
+            // Fonts and the other things that every page needs are made while there is memory.
+            if (!HtmlPage::layOut(policy(20), 600, 400, whyNot)) std::_Exit(2);
+            // Stacks for the threads to come, which the process keeps once their threads end.
+            std::vector<std::thread> threads(4);
+            for (std::thread& thread : threads)
+                thread = std::thread([] {});
+            for (std::thread& thread : threads)
+                thread.join();
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            const rlim_t unlimited = limit.rlim_cur;
+            limit.rlim_cur = addressSpaceInUse() + (24 << 20);
+            if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+
+            const bool refused = !HtmlPage::layOut(longPolicy, 600, 400, whyNot);
+            std::fprintf(stderr, "%s\n", whyNot.c_str());
+            // A page that memory was short for is not refused once there is more.
+            limit.rlim_cur = unlimited;
+            setrlimit(RLIMIT_AS, &limit);
+            const bool shown = HtmlPage::layOut(longPolicy, 600, 400, whyNot) != nullptr;
+            std::_Exit(refused && shown ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "it needs more memory than there is");
 }
 
 } // namespace
