@@ -37,7 +37,8 @@ class Pages:
     """Serves `page` at every address, and counts the requests for it."""
 
     def __init__(self, page=SLOW_PAGES["tables"]):
-        # Text, or the bytes of a page in some encoding, with what the answer says of them.
+        # Text, or the bytes of a page in some encoding, or what gives either anew for each answer, with what the
+        # answer says of them.
         self.page = page
         self.content_type = "text/html; charset=utf-8"
         asked = self.asked = threading.Semaphore(0)
@@ -46,7 +47,8 @@ class Pages:
         class Handler(BaseHTTPRequestHandler):
             def do_GET(self):
                 asked.release()
-                body = pages.page if isinstance(pages.page, bytes) else pages.page.encode()
+                page = pages.page() if callable(pages.page) else pages.page
+                body = page if isinstance(page, bytes) else page.encode()
                 self.send_response(200)
                 self.send_header("Content-Type", pages.content_type)
                 self.send_header("Content-Length", str(len(body)))

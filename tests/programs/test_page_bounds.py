@@ -1,8 +1,11 @@
 """Pages that the privacy page's view lays out otherwise than as they stand, as a player meets them: pages whose
-layout would keep a core busy for long are refused, again each time that the view loads them, and cells that span
-no rows or columns are laid out alike at every launch."""
+layout would keep a core busy for long are refused, again each time that the view loads them, at little cost even
+when the server stamps each answer anew, and give back the memory that their layout took; and cells that span no
+rows or columns are laid out alike at every launch."""
 
+import os
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -19,6 +22,28 @@ COSTLY_PAGES = {
     "cells reaching to the end of their group": ("<table>" + "<tr><td rowspan=0>a</td></tr>" * 3000 + "</table>",
                                                  "its tables have too many cells"),
 }
+
+# Refused after a second of a core, and some 60 MiB.
+COSTLIEST_REFUSAL = (nested("<div style='display:table'>", "</div>", 4, words(100_000)),
+                     "its tables lack too many of their boxes")
+
+
+def stamped(page):
+    """The page as a server gives it that writes the time of each answer in it."""
+    return lambda: page + f"<!-- answered at {time.time_ns()} -->"
+
+
+def seconds_of_core(process):
+    """That the process has taken so far."""
+    fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def memory_held(process):
+    """In MiB."""
+    status = Path(f"/proc/{process.pid}/status").read_text()
+    return next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmRSS:")) / 1024
+
 
 # Spans of zero or less in one table, and what they are read as in the other.
 SPANS = ("<table border=1><tr><td colspan={} rowspan={}>alpha beta<td rowspan={}>gamma<td>delta<tr><td>epsilon"
@@ -47,8 +72,49 @@ class PageBoundsTest(PageTest, unittest.TestCase):
                     self.pages.wait_for_request()
                 driver.do("settle")
                 press(driver, "web_close.png")
-                refusals = [line for line in log.read_text().splitlines() if line.endswith(": " + reason)]
-                self.assertEqual(len(refusals), 3, log.read_text()[-2000:])
+                self.assertEqual(len(self.refusals_in(log, reason)), 3, log.read_text()[-2000:])
+
+    def refusals_in(self, log, reason):
+        return [line for line in log.read_text().splitlines() if line.endswith(": " + reason)]
+
+    def test_a_refused_page_that_a_server_stamps_anew_at_each_load_is_laid_out_once(self):
+        log = self.folder / "app.log"
+        driver = self.at_home(self.folder, "--verbose", stderr=self.enterContext(log.open("w")))
+        page, reason = COSTLIEST_REFUSAL
+        self.pages.page = stamped(page)
+        before = seconds_of_core(driver.process)
+        self.open_page(driver)
+        driver.do("settle")
+        first = seconds_of_core(driver.process) - before
+        self.assertEqual(len(self.refusals_in(log, reason)), 1, log.read_text()[-2000:])
+        self.assertGreater(first, 0.2, "the page no longer costs enough to show what its loads cost")
+
+        before = seconds_of_core(driver.process)
+        # A failed load is loaded again a second later.
+        for _ in range(5):
+            driver.do("frames 60")
+            self.pages.wait_for_request()
+            driver.do("settle")
+        again = seconds_of_core(driver.process) - before
+        self.assertEqual(len(self.refusals_in(log, reason)), 6, log.read_text()[-2000:])
+        self.assertLess(again, first / 2, f"five loads again took {again:.2f} s of a core, the first {first:.2f} s")
+
+    def test_a_refused_page_gives_back_the_memory_that_its_layout_took(self):
+        log = self.folder / "app.log"
+        driver = self.at_home(self.folder, "--verbose", stderr=self.enterContext(log.open("w")))
+        self.pages.page = "<p>One line."
+        self.open_page(driver)
+        driver.do("settle", "frames 30")
+        press(driver, "web_close.png")
+        shown = memory_held(driver.process)
+
+        page, reason = COSTLIEST_REFUSAL
+        self.pages.page = page
+        self.open_page(driver)
+        driver.do("settle")
+        press(driver, "web_close.png")
+        self.assertEqual(len(self.refusals_in(log, reason)), 1, log.read_text()[-2000:])
+        self.assertLess(memory_held(driver.process) - shown, 20)
 
     def shot_of(self, driver, page, name):
         self.pages.page = page
