@@ -2,6 +2,7 @@
 
 #include "engine/http.h"
 #include "support/engine_test.h"
+#include "support/memory_short.h"
 #include "support/test_server.h"
 #include "support/threads_refused.h"
 
@@ -167,6 +168,32 @@ TEST_F(WebViewTest, APageForWhichNoThreadCanBeMadeFailsToLoadAndTheAppGoesOn) {
     EXPECT_EQ(takeTrace(), "failed finished");
     show(redOverBlue);
     EXPECT_EQ(takeTrace(), "finished");
+}
+
+// A view far larger than the screen needs a bitmap of more memory than is left, and lets go of its page.
+TEST_F(WebViewTest, APageThatThereIsNotTheMemoryToDrawFailsAndTheAppGoesOn) {
+    if (addressesSanitized) GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            show(redOverBlue);
+            const bool shown = takeTrace() == "finished" && colorAt(100, 1) == red;
+            bool failed = false;
+            {
+                const MemoryShort memoryShort(64 << 20);
+                view->setSize({20'000, 20'000});
+                colorAt(100, 1);
+                frames(1);
+                failed = memoryShort.limited && takeTrace() == "failed finished" && view->pageHeight() == 0;
+            }
+            view->setSize({screenWidth, screenHeight});
+            show(redOverBlue);
+            const bool shownAgain = takeTrace() == "finished" && colorAt(100, 1) == red;
+            std::fprintf(stderr, "%s %s %s\n", shown ? "shown" : "-", failed ? "failed" : "-",
+                         shownAgain ? "shown" : "-");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "^shown failed shown\n$");
 }
 
 TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {

@@ -1,13 +1,12 @@
 #include "engine/html/page.h"
 
+#include "support/memory_short.h"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/resource.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -50,30 +49,13 @@ TEST(HtmlPage, APageRefusedOnceIsRefusedAgainAtOnceButOnlyForTheSameView) {
     EXPECT_NE(HtmlPage::layOut("<p>words", 600, 400, whyNot), nullptr);
 }
 
-// The address sanitizer holds memory of its own, and ends the process instead of failing an allocation.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressesSanitized = true;
-#elif defined(__has_feature)
-constexpr bool addressesSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool addressesSanitized = false;
-#endif
-
-// In bytes.
-rlim_t addressSpaceInUse() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:")) return std::strtoull(line.c_str() + 7, nullptr, 10) << 10;
-    return 0;
-}
-
 std::string policy(int paragraphs) {
     return "<h1>Privacy</h1>" + repeated("\n  <p>We keep the name that you give and the chapters that you read, and "
                                          "nothing else, for as long as you play.</p>",
                                          paragraphs);
 }
 
-// A long policy takes a hundred megabytes or more to lay out, far more than its text.
+// A long policy takes some tens of megabytes to lay out, far more than its text.
 TEST(HtmlPage, APageThatNeedsMoreMemoryThanThereIsIsRefusedAndTheAppGoesOn) {
     if (addressesSanitized) GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -97,17 +79,12 @@ TEST(HtmlPage, APageThatNeedsMoreMemoryThanThereIsIsRefusedAndTheAppGoesOn) {
                 thread = std::thread([] {});
             for (std::thread& thread : threads)
                 thread.join();
-            rlimit limit{};
-            getrlimit(RLIMIT_AS, &limit);
-            const rlim_t unlimited = limit.rlim_cur;
-            limit.rlim_cur = addressSpaceInUse() + (24 << 20);
-            if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
-
+            auto memoryShort = std::make_unique<MemoryShort>(24 << 20);
+            if (!memoryShort->limited) std::_Exit(3);
             const bool refused = !HtmlPage::layOut(longPolicy, 600, 400, whyNot);
             std::fprintf(stderr, "%s\n", whyNot.c_str());
             // A page that memory was short for is not refused once there is more.
-            limit.rlim_cur = unlimited;
-            setrlimit(RLIMIT_AS, &limit);
+            memoryShort.reset();
             const bool shown = HtmlPage::layOut(longPolicy, 600, 400, whyNot) != nullptr;
             std::_Exit(refused && shown ? 0 : 1);
         },
