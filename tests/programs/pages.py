@@ -3,6 +3,7 @@ does."""
 
 import string
 import threading
+from pathlib import Path
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from programs import Driver
@@ -73,6 +74,10 @@ class Pages:
     def wait_for_request(self):
         if not self.asked.acquire(timeout=60):
             raise TimeoutError("the page was never asked for")
+
+
+def is_sanitized(process):
+    return "libasan" in Path(f"/proc/{process.pid}/maps").read_text()
 
 
 def press(driver, picture):

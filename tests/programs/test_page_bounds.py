@@ -11,7 +11,8 @@ from pathlib import Path
 
 from PIL import Image
 
-from pages import TABLE, END_TABLE, PageTest, Pages, nested, press, words
+from pages import TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
+from programs import wait_until
 
 # Each with what the log gives as the reason.
 COSTLY_PAGES = {
@@ -77,6 +78,11 @@ class PageBoundsTest(PageTest, unittest.TestCase):
     def refusals_in(self, log, reason):
         return [line for line in log.read_text().splitlines() if line.endswith(": " + reason)]
 
+    def settle_until_refused(self, driver, log, reason, times):
+        """A layout may take longer than a settle waits, in the sanitized build above all."""
+        wait_until(lambda: driver.do("settle") or len(self.refusals_in(log, reason)) >= times, "the refusals")
+        self.assertEqual(len(self.refusals_in(log, reason)), times, log.read_text()[-2000:])
+
     def test_a_refused_page_that_a_server_stamps_anew_at_each_load_is_laid_out_once(self):
         log = self.folder / "app.log"
         driver = self.at_home(self.folder, "--verbose", stderr=self.enterContext(log.open("w")))
@@ -84,19 +90,17 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         self.pages.page = stamped(page)
         before = seconds_of_core(driver.process)
         self.open_page(driver)
-        driver.do("settle")
+        self.settle_until_refused(driver, log, reason, 1)
         first = seconds_of_core(driver.process) - before
-        self.assertEqual(len(self.refusals_in(log, reason)), 1, log.read_text()[-2000:])
         self.assertGreater(first, 0.2, "the page no longer costs enough to show what its loads cost")
 
         before = seconds_of_core(driver.process)
         # A failed load is loaded again a second later.
-        for _ in range(5):
+        for times in range(2, 7):
             driver.do("frames 60")
             self.pages.wait_for_request()
-            driver.do("settle")
+            self.settle_until_refused(driver, log, reason, times)
         again = seconds_of_core(driver.process) - before
-        self.assertEqual(len(self.refusals_in(log, reason)), 6, log.read_text()[-2000:])
         self.assertLess(again, first / 2, f"five loads again took {again:.2f} s of a core, the first {first:.2f} s")
 
     def test_a_refused_page_gives_back_the_memory_that_its_layout_took(self):
@@ -111,10 +115,11 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         page, reason = COSTLIEST_REFUSAL
         self.pages.page = page
         self.open_page(driver)
-        driver.do("settle")
+        self.settle_until_refused(driver, log, reason, 1)
         press(driver, "web_close.png")
-        self.assertEqual(len(self.refusals_in(log, reason)), 1, log.read_text()[-2000:])
-        self.assertLess(memory_held(driver.process) - shown, 20)
+        # The address sanitizer keeps what was freed for a while, to catch a later use of it.
+        if not is_sanitized(driver.process):
+            self.assertLess(memory_held(driver.process) - shown, 20)
 
     def shot_of(self, driver, page, name):
         self.pages.page = page

@@ -8,7 +8,7 @@ import time
 import unittest
 from pathlib import Path
 
-from pages import SLOW_PAGES, PageTest, Pages, press
+from pages import SLOW_PAGES, PageTest, Pages, is_sanitized, press
 
 # A quit takes a fraction of a second, and the page's layout several seconds, many more in the sanitized build: this
 # only keeps an app that hangs, as it did when it waited for nothing, from holding up the tests.
@@ -21,10 +21,6 @@ def status(process):
     """The threads and the resident memory in MB of a running process."""
     fields = dict(line.split(":", 1) for line in Path(f"/proc/{process.pid}/status").read_text().splitlines())
     return int(fields["Threads"]), int(fields["VmRSS"].split()[0]) // 1024
-
-
-def is_sanitized(process):
-    return "libasan" in Path(f"/proc/{process.pid}/maps").read_text()
 
 
 def stops_in(log):
