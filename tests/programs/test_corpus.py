@@ -76,8 +76,6 @@ ENCODED_CASES = encoded_cases()
 # The cases that the view draws wrongly today, and why. Each is marked as an expected failure until it is mended, and
 # then comes off this list.
 DRAWN_WRONGLY_TODAY = {
-    "centred-table": "refused: its tables lack too many of their boxes",
-    "table-row": "refused: its tables lack too many of their boxes",
     "dark-variables": "its colours in custom properties are not read, so its text is black on its dark background",
     "gradient-header": "a radial gradient is painted black under its dark text",
     "dark-media": "the rules for a dark scheme apply, and put light text on the box that the light scheme colours",
