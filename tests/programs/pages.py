@@ -20,9 +20,10 @@ def nested(opening, closing, times, inside):
 
 TABLE, END_TABLE = "<table><tr><td>", "</td></tr></table>"
 
-# Pages of some 250 KB or less that take seconds to lay out, about as long as the view takes on, each made of other
-# boxes: tables, boxes that styles make of other elements, the boxes that a table lacks and the library builds
-# around its text, and the lines of a list item.
+# Pages of some 250 KB or less that take seconds to lay out or draw, about as long as the view takes on before it
+# refuses them, each made of other boxes: tables, boxes that styles make of other elements, the boxes that a table
+# lacks and the library builds around its text, the lines of a list item, layers that the whole page is drawn again
+# for, and the grid of a table whose cells reach down through all its rows.
 SLOW_PAGES = {
     "tables": nested(TABLE, END_TABLE, 4, words(128_000)),
     "tables made of font elements": nested(
@@ -31,6 +32,10 @@ SLOW_PAGES = {
     "text in the boxes that tables lack": nested(
         "<div style='display:table'>", "</div>", 4, ("<div style='display:table-row'>" + words(60) + "</div>") * 900),
     "a list item in tables": nested(TABLE, END_TABLE, 4, "<ul><li>" + words(120_000) + "</ul>"),
+    "paragraphs each in a layer of their own": "<div>" + "".join(
+        f"<p style='position:relative;z-index:{layer}'>p</p>" for layer in range(2500)) + " " * 120_000 + "</div>",
+    "cells reaching down through thousands of rows": "<table><tr>" + "<td rowspan=0>a" * 21 + "<tr><td>" * 9000
+                                                     + "</table>",
 }
 
 

@@ -11,17 +11,23 @@ from pathlib import Path
 
 from PIL import Image
 
-from pages import TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
+from pages import SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
 from programs import wait_until
+
+LONG_LAYOUT = "its layout takes too long"
 
 # Each with what the log gives as the reason.
 COSTLY_PAGES = {
-    "text in the boxes that tables lack": (nested("<div style='display:table'>", "</div>", 4, words(30_000)),
-                                           "its tables lack too many of their boxes"),
+    "cells that lack rows between other boxes": ("<style>i{display:table-cell}</style><div>" + "<i></i><b></b>" * 9000,
+                                                 "its tables lack too many of their boxes"),
     "six nested tables": (nested(TABLE, END_TABLE, 6, words(117_000)), "it nests too many tables"),
     "text in hundreds of elements": (nested("<div>", "</div>", 490, words(100_000)), "its text lies too deep"),
     "cells reaching to the end of their group": ("<table>" + "<tr><td rowspan=0>a</td></tr>" * 3000 + "</table>",
                                                  "its tables have too many cells"),
+    "text that styles add": ('<style>b::before{content:"' + "x" * 1000 + '"}</style>' + "<b></b>" * 2000,
+                             "its styles add too much text"),
+    **{shape: (SLOW_PAGES[shape], LONG_LAYOUT) for shape in [
+        "paragraphs each in a layer of their own", "cells reaching down through thousands of rows"]},
 }
 
 # Refused after a second of a core, and some 60 MiB.
@@ -59,21 +65,33 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.pages = self.enterContext(Pages())
 
+    def refusals(self, driver, said, count):
+        """What the log gives as the reasons of the next loads that the view cannot show, once there are that many."""
+        reasons = []
+        deadline = time.monotonic() + 120
+        while len(reasons) < count:
+            self.assertLess(time.monotonic(), deadline, "the page was never shown or refused")
+            driver.do("settle")
+            reasons += [line.split(": ", 1)[1] for line in said.read().splitlines() if line.startswith("cannot show")]
+        return reasons
+
     def test_a_page_whose_layout_would_take_long_is_refused_each_time_that_it_is_loaded(self):
         log = self.folder / "app.log"
         driver = self.at_home(self.folder, "--verbose", stderr=self.enterContext(log.open("w")))
+        said = self.enterContext(log.open())
         for shape, (page, reason) in COSTLY_PAGES.items():
             with self.subTest(shape=shape):
                 self.assertLessEqual(len(page), 256 << 10)
                 self.pages.page = page
                 self.open_page(driver)
+                reasons = self.refusals(driver, said, 1)
                 # A failed load is loaded again a second later.
                 for _ in range(2):
-                    driver.do("settle", "frames 60")
+                    driver.do("frames 60")
                     self.pages.wait_for_request()
-                driver.do("settle")
+                    reasons += self.refusals(driver, said, 1)
                 press(driver, "web_close.png")
-                self.assertEqual(len(self.refusals_in(log, reason)), 3, log.read_text()[-2000:])
+                self.assertEqual(reasons, [reason] * 3)
 
     def refusals_in(self, log, reason):
         return [line for line in log.read_text().splitlines() if line.endswith(": " + reason)]

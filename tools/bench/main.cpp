@@ -262,9 +262,23 @@ std::string longLegalPage() {
     return page + "</body></html>";
 }
 
+// The same policy in a centred table, as many sites lay theirs out, each block on a line of its own as editors write
+// them: the table's boxes are built around all of it.
+std::string longLegalPageInATable() {
+    std::string page = longLegalPage();
+    constexpr std::string_view indent = "\n    ";
+    for (const std::string_view block : {"<h2>", "<p>", "<ul>", "<li>", "</ul>"}) {
+        for (auto at = page.find(block); at != page.npos; at = page.find(block, at + indent.size() + block.size()))
+            page.insert(at, indent);
+    }
+    const std::string table = "<div style=\"display:table; margin:0 auto; max-width:50em\">";
+    page.insert(page.find("<body>") + std::string_view("<body>").size(), table);
+    page.insert(page.rfind("</body>"), "</div>\n");
+    return page;
+}
+
 // The page is laid out off the main thread, which should leave each frame short.
-void longPrivacyPage(benchmark::State& state) {
-    const std::string page = longLegalPage();
+void showPrivacyPage(benchmark::State& state, const std::string& page) {
     const server::Listener server(0, [&page](const httplib::Request&, httplib::Response& response) {
         response.set_content(page, "text/html; charset=utf-8");
     });
@@ -279,7 +293,16 @@ void longPrivacyPage(benchmark::State& state) {
     state.counters["longest frame ms"] = percentile(longest, 1);
     state.counters["tap to page shown median ms"] = percentile(whole, 0.5);
 }
+
+void longPrivacyPage(benchmark::State& state) {
+    showPrivacyPage(state, longLegalPage());
+}
 BENCHMARK(longPrivacyPage)->Iterations(5)->Unit(benchmark::kSecond);
+
+void longPrivacyPageInATable(benchmark::State& state) {
+    showPrivacyPage(state, longLegalPageInATable());
+}
+BENCHMARK(longPrivacyPageInATable)->Iterations(5)->Unit(benchmark::kSecond);
 
 // Some 230 KB of words in six nested tables, which the view refuses, and then again each time that it loads the page
 // once more, a second later.

@@ -18,9 +18,6 @@ namespace {
 // Real pages stay far below these.
 constexpr int mostNodes = 20'000;
 constexpr int mostDepth = 500;
-// The bytes of text times the elements around them: each word looks up the styles that it inherits through all of
-// those, and placing it asks each of them for the room beside floats.
-constexpr double mostTextDepth = 20'000'000;
 constexpr long long mostTableCells = 200'000;
 // A move takes about a nanosecond: this many take a fraction of a second.
 constexpr double mostCompletingMoves = 200'000'000;

@@ -18,6 +18,10 @@ constexpr std::size_t largestPage = 256 << 10;
 // grow by about as much, and its text not at all.
 constexpr std::size_t mostSubstituted = 4 * largestPage;
 
+// The bytes of text times the elements around them: each word looks up the styles that it inherits through all of
+// those, and placing it asks each of them for the room beside floats.
+constexpr double mostTextDepth = 20'000'000;
+
 // Judges the page from the parse that the layout library will make of it, run with the same parser and options.
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
 // within that too. A page longer than `largest` is refused before it is parsed.
@@ -27,8 +31,9 @@ std::string whyNotParsed(std::string_view html, std::size_t largest = largestPag
 constexpr int mostNestedTables = 4;
 
 // Judges the tree that the library made of the page once its styles are applied, which can make tables of any
-// element, before the library builds the boxes that those tables lack: building them can take as long as the
-// square of the children of a box.
+// element, and the view has built the boxes that those tables lack around their children (table_boxes.h), before
+// the library puts the rows and cells that lack a parent in one: that can take as long as the square of the
+// children of a box.
 std::string whyNotCompleted(const litehtml::element& root);
 
 // Judges the tree once the tables have all their boxes, before the library readies them: it keeps a cell for every

@@ -2,9 +2,11 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
+#include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
 #include "engine/html/list_numbers.h"
 #include "engine/html/row_order.h"
+#include "engine/html/table_boxes.h"
 #include "engine/html/tables.h"
 
 #include <litehtml/el_anchor.h>
@@ -28,9 +30,11 @@
 namespace engine {
 namespace {
 
-// What each element of a page knows of the tables around it while the page is styled.
+// What each element of a page knows of the tables around it while the page is styled, and, for a cell, the work
+// that the library does to find its place in its table's grid once it reads the cell's spans.
 struct TableDepth {
     int tablesAround = 0;
+    mutable double placingInGrid = 0;
 };
 
 int tablesAround(const litehtml::element::ptr& element) {
@@ -38,11 +42,19 @@ int tablesAround(const litehtml::element::ptr& element) {
     return depth ? depth->tablesAround : 0;
 }
 
+// An element of the page's own, whose generated text is counted as it is made.
+struct TextOwner {
+    virtual void countGeneratedText() = 0;
+
+protected:
+    ~TextOwner() = default;
+};
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth {
+class Stoppable : public Tag, public TableDepth, public TextOwner {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -51,6 +63,39 @@ public:
         Tag::parse_attributes();
         const std::string hints = presentationalHints(*this);
         if (!hints.empty()) this->add_style(hints, "");
+    }
+
+    // The library gives an element the text of its styles' content as it applies a style sheet to it, before it
+    // applies the sheet to its children. So that text is counted as soon as the first child is reached, or else
+    // once the element is done.
+    void apply_stylesheet(const litehtml::css& styleSheet) override {
+        stop.check();
+        if (auto* owner = dynamic_cast<TextOwner*>(this->parent().get())) owner->countGeneratedText();
+        generatedTextCounted = false;
+        Tag::apply_stylesheet(styleSheet);
+        generatedTextCounted = false;
+        countGeneratedText();
+    }
+
+    void countGeneratedText() override {
+        if (std::exchange(generatedTextCounted, true)) return;
+        const std::size_t bytes = generatedTextIn(*this);
+        if (bytes > generatedBytes) stop.countGeneratedText(bytes - generatedBytes, depthOf(*this));
+        generatedBytes = std::max(bytes, generatedBytes);
+    }
+
+    // Each call draws the children of one layer, looking at every child of the element: a page draws its whole tree
+    // again for each z-index that it gives a box. Passing over a child takes a twentieth of a step or so.
+    void draw_children(litehtml::uint_ptr device, int x, int y, const litehtml::position* clip,
+                       litehtml::draw_flag flag, int zIndex) override {
+        stop.check(static_cast<double>(this->m_children.size()) / 20);
+        Tag::draw_children(device, x, y, clip, flag, zIndex);
+    }
+
+    void draw_stacking_context(litehtml::uint_ptr device, int x, int y, const litehtml::position* clip,
+                               bool withPositioned) override {
+        stop.check();
+        Tag::draw_stacking_context(device, x, y, clip, withPositioned);
     }
 
     void parse_styles(bool isReparse) override {
@@ -67,14 +112,22 @@ public:
         if (isReparse) return;
         for (const litehtml::element::ptr& child : this->m_children)
             child->parse_styles();
-        if (isRoot()) refuseIf(whyNotCompleted(*this));
+        if (!isRoot()) return;
+        addMissingTableBoxes(*this, [this] { return stoppableElement("", this->get_document(), stop); });
+        refuseIf(whyNotCompleted(*this));
     }
 
     void init() override {
         stop.check();
         // Before the library readies the tables of the page, once it has built the boxes that they lacked.
         if (isRoot()) refuseIf(whyNotLaidOut(*this));
-        if (isTable(*this)) putRowGroupsInOrder(this->m_children);
+        // The library builds a table's grid here, reading each cell's spans as it places the cell.
+        if (isTable(*this)) {
+            putRowGroupsInOrder(this->m_children);
+            forEachCellPlaced(*this, [](const litehtml::element& cell, double work) {
+                if (const auto* depth = dynamic_cast<const TableDepth*>(&cell)) depth->placingInGrid = work;
+            });
+        }
         Tag::init();
     }
 
@@ -95,6 +148,8 @@ public:
 
     // The library reads a cell's spans here as it readies its table.
     const char* get_attr(const char* name, const char* otherwise) const override {
+        if (this->placingInGrid > 0 && std::strcmp(name, "rowspan") == 0)
+            stop.check(std::exchange(this->placingInGrid, 0));
         const char* value = Tag::get_attr(name, otherwise);
         if (!value) return value;
         if (std::strcmp(name, "colspan") == 0) return spanText(columnSpan, columnsSpanned(value));
@@ -117,6 +172,8 @@ private:
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
     mutable std::string columnSpan, rowSpan;
+    std::size_t generatedBytes = 0;
+    bool generatedTextCounted = false;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item

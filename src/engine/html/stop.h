@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <cstddef>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -19,19 +20,33 @@ struct PageRefused {
     std::string why;
 };
 
-// Whether a layout is to stop, checked whenever an element is styled, laid out or placed: often enough that a stop
-// takes effect within a frame, even on a slow processor.
+// Whether a layout is to stop, checked whenever an element is styled, laid out, placed or drawn: often enough that a
+// stop takes effect within a frame, even on a slow processor. It also counts the work done between checks, and
+// refuses the page once that passes what the longest ordinary pages take: what a page costs is then measured as it
+// is paid for, where no model of the library could tell a costly page from an ordinary one of the same size.
 class LayoutStop {
 public:
     explicit LayoutStop(std::stop_token token) : token(std::move(token)) {}
 
     bool asked() const { return token.stop_requested(); }
-    void check() const {
+    // `work` is in steps, about what styling, placing or measuring one element or word takes: half a microsecond
+    // or so.
+    void check(double work = 1) const {
         if (asked()) throw LayoutStopped{};
+        if ((spent += work) > mostSteps) throw PageRefused{"its layout takes too long"};
     }
 
+    // Text that the page's styles add to it counts as its own text does.
+    void countGeneratedText(std::size_t bytes, int depth) const;
+
 private:
+    // Some seconds of a core. The longest ordinary pages take well under a million steps, in any layout; pages of
+    // nested tables that the other bounds let through take up to about as many as this.
+    static constexpr double mostSteps = 6'000'000;
+
     std::stop_token token;
+    mutable double spent = 0;
+    mutable double generatedBytes = 0, generatedTextDepth = 0;
 };
 
 // The element that the library would make for the tag, but one that checks the stop whenever it is styled, laid

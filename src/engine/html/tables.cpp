@@ -55,52 +55,6 @@ void forEachRow(const litehtml::element& box, const Visit& visit) {
     }
 }
 
-// What the library looks at of a child of a box in a table.
-struct Box {
-    litehtml::style_display display;
-    // Such as a space, which the library lets stand where it is when it starts a run of children to move.
-    bool passedOver;
-};
-
-// The kind of child that a box of that display holds, or display_none for a box that is no part of a table.
-litehtml::style_display heldBy(litehtml::style_display box) {
-    if (box == litehtml::display_table || box == litehtml::display_inline_table)
-        return litehtml::display_table_row_group;
-    if (isRowGroup(box)) return litehtml::display_table_row;
-    if (box == litehtml::display_table_row) return litehtml::display_table_cell;
-    return litehtml::display_none;
-}
-
-// The library takes each run of children that are not of the kind that a box holds out of it one at a time, and
-// each time moves all the children after; it then makes a box of that kind to hold them, which it completes the
-// same way.
-double movesToHold(litehtml::style_display box, const std::vector<Box>& children) {
-    const litehtml::style_display holds = heldBy(box);
-    if (holds == litehtml::display_none) return 0;
-    double moves = 0;
-    std::vector<Box> run;
-    std::size_t runStart = 0;
-    const auto moveRun = [&] {
-        moves +=
-            static_cast<double>(run.size()) * static_cast<double>(children.size() - runStart) + movesToHold(holds, run);
-        run.clear();
-    };
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        const Box& child = children[index];
-        if (child.display == holds) {
-            if (!run.empty()) moveRun();
-            continue;
-        }
-        const bool kept =
-            holds == litehtml::display_table_row_group && child.display == litehtml::display_table_caption;
-        if (kept || (child.passedOver && run.empty())) continue;
-        if (run.empty()) runStart = index;
-        run.push_back(child);
-    }
-    if (!run.empty()) moveRun();
-    return moves;
-}
-
 // Whether a child of that display lacks the box that its table would put around it in a parent of the other.
 bool lacksParent(litehtml::style_display child, litehtml::style_display parent) {
     if (isRowGroup(child)) return parent != litehtml::display_table && parent != litehtml::display_inline_table;
@@ -110,41 +64,73 @@ bool lacksParent(litehtml::style_display child, litehtml::style_display parent) 
 
 } // namespace
 
-long long cellsOf(const litehtml::element& table) {
-    long long rows = 0, columns = 0;
+namespace {
+
+// Walks the rows of the table as the library places their cells in its grid: each row with the cells that it holds,
+// and how many columns of it are taken by cells of the rows above.
+template <class Visit>
+void forEachRowPlaced(const litehtml::element& table, const Visit& visit) {
+    long long rows = 0;
     // The last row of each cell that reaches down, the earliest first.
     std::priority_queue<long long, std::vector<long long>, std::greater<>> reachesDownTo;
+    std::vector<const litehtml::element*> cells;
     forEachRow(table, [&](const litehtml::element& row) {
         while (!reachesDownTo.empty() && reachesDownTo.top() < rows)
             reachesDownTo.pop();
-        auto spanned = static_cast<long long>(reachesDownTo.size());
+        const auto spannedFromAbove = static_cast<long long>(reachesDownTo.size());
+        cells.clear();
+        long long columns = spannedFromAbove;
         for (std::size_t index = 0; index < row.get_children_count(); ++index) {
             const litehtml::element::ptr cell = row.get_child(static_cast<int>(index));
             if (cell->get_display() != litehtml::display_table_cell) continue;
-            spanned += columnsSpanned(cell->get_attr("colspan", "1"));
+            cells.push_back(cell.get());
+            columns += columnsSpanned(cell->get_attr("colspan", "1"));
             const int down = rowsSpanned(cell->get_attr("rowspan", "1"), *cell);
             if (down > 1) reachesDownTo.push(rows + down - 1);
         }
-        columns = std::max(columns, spanned);
+        visit(rows, cells, spannedFromAbove, columns);
         ++rows;
+    });
+}
+
+} // namespace
+
+long long cellsOf(const litehtml::element& table) {
+    long long rows = 0, columns = 0;
+    forEachRowPlaced(table, [&](long long row, const auto&, long long, long long rowColumns) {
+        rows = row + 1;
+        columns = std::max(columns, rowColumns);
     });
     return rows * columns;
 }
 
+void forEachCellPlaced(const litehtml::element& table,
+                       const std::function<void(const litehtml::element& cell, double work)>& visit) {
+    // Looking at a row above takes some nanoseconds, a hundredth of a step.
+    constexpr double stepsPerRowLookedAt = 0.01;
+    forEachRowPlaced(table, [&](long long row, const std::vector<const litehtml::element*>& cells,
+                                long long spannedFromAbove, long long /*columns*/) {
+        if (cells.empty()) return;
+        const double lookups = static_cast<double>(spannedFromAbove) + static_cast<double>(cells.size());
+        const double work =
+            stepsPerRowLookedAt * static_cast<double>(row) * lookups / static_cast<double>(cells.size());
+        for (const litehtml::element* cell : cells)
+            visit(*cell, work);
+    });
+}
+
 double movesToComplete(const litehtml::element& box) {
-    std::vector<Box> children;
     double moves = 0;
     bool inRun = false;
     for (std::size_t index = 0; index < box.get_children_count(); ++index) {
         const litehtml::element::ptr child = box.get_child(static_cast<int>(index));
-        children.push_back({child->get_display(), child->is_table_skip()});
         // Each run of children that lack a parent is put in one, and that one in the boxes around it, twice at
         // most, each time after a search through the children.
         const bool lacks = lacksParent(child->get_display(), box.get_display());
         if (lacks && !inRun) moves += 3 * static_cast<double>(box.get_children_count());
         inRun = lacks || (inRun && child->is_table_skip());
     }
-    return moves + movesToHold(box.get_display(), children);
+    return moves;
 }
 
 int columnsSpanned(const char* colspan) {

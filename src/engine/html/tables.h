@@ -2,6 +2,8 @@
 
 #include <litehtml/litehtml.h>
 
+#include <functional>
+
 namespace engine {
 
 // The tables of a page, as the layout library builds and lays them out.
@@ -21,8 +23,15 @@ int rowsSpanned(const char* rowspan, const litehtml::element& cell);
 // cells spans and for each cell of the rows above that reaches down into it.
 long long cellsOf(const litehtml::element& table);
 
-// About how many children the library moves to give the box the boxes that its table lacks, once the page is styled:
-// it can take as long as the square of the children of a box.
+// Each cell of the table with about the steps that the library takes to find the cell's place in the table's grid:
+// for each cell it looks up through all the rows above, once for the cell and once for each column that a cell
+// above reaches down into, which grows with the square of the rows.
+void forEachCellPlaced(const litehtml::element& table,
+                       const std::function<void(const litehtml::element& cell, double work)>& visit);
+
+// About how many children the library looks through to put those of the box that lack the parent that their table
+// gives them in one, once the other boxes that tables lack are there (table_boxes.h): it can take as long as the
+// square of the children of a box.
 double movesToComplete(const litehtml::element& box);
 
 } // namespace engine

@@ -28,10 +28,12 @@ TEST(HtmlPage, APageRefusedOnceIsRefusedAgainAtOnceButOnlyForTheSameView) {
     const auto stopped = std::make_unique<std::stop_source>();
     stopped->request_stop();
     for (const auto& [page, reason] : std::vector<std::pair<std::string, std::string>>{
-             {repeated("<div style='display:table'>", 4) + repeated("a ", 5000),
+             {"<style>i{display:table-cell}</style><div>" + repeated("<i></i><b></b>", 9000),
               "its tables lack too many of their boxes"},
              {repeated("<table><tr><td>", 5) + "cell", "it nests too many tables"},
              {"<table>" + repeated("<tr><td rowspan=0>a", 1000), "its tables have too many cells"},
+             {"<style>b::before{content:\"" + std::string(1000, 'x') + "\"}</style>" + repeated("<b></b>", 2000),
+              "its styles add too much text"},
          }) {
         SCOPED_TRACE(reason);
         std::string whyNot;
@@ -89,6 +91,54 @@ TEST(HtmlPage, APageThatNeedsMoreMemoryThanThereIsIsRefusedAndTheAppGoesOn) {
             std::_Exit(refused && shown ? 0 : 1);
         },
         testing::ExitedWithCode(0), "it needs more memory than there is");
+}
+
+std::vector<std::uint32_t> pixelsOf(const std::string& page) {
+    std::string whyNot;
+    const auto laidOut = HtmlPage::layOut(page, 600, 400, whyNot);
+    if (!laidOut) ADD_FAILURE() << whyNot;
+    Bitmap bitmap(600, 400);
+    if (laidOut) laidOut->paint(bitmap, {1, 1}, 0);
+    return bitmap.pixels;
+}
+
+// The view builds the boxes that a page's tables lack itself, in one pass over the children of each box.
+TEST(HtmlPage, APageWhoseTablesLackBoxesIsDrawnAsTheSamePageWithThoseBoxesWritten) {
+    const std::string cell = "<div style='display:table-cell'>";
+    const std::string row = "<div style='display:table-row'>";
+    const std::string group = "<div style='display:table-row-group'>";
+    for (const auto& [lacking, written] : std::vector<std::pair<std::string, std::string>>{
+             // Indented blocks in a centred table, white space before the first kept out of the box made for them.
+             {"<div style='display:table;margin:0 auto'>\r\n\t<p>Our terms</p>\r\n\t<p>Your data</p>\r\n</div>",
+              "<div style='display:table;margin:0 auto'>\r\n\t" + group + row + cell +
+                  "<p>Our terms</p>\r\n\t<p>Your data</p>\r\n</div></div></div></div>"},
+             // Rows, a caption and the text between them, each run of what is no row group put in one.
+             {"<table border=1><caption>Kept</caption><tr><td>name<td>on the device</tr>  <p>Sent nowhere</p>"
+              "<tbody><tr><td>place<td>on the device</tbody></table>",
+              "<table border=1><caption>Kept</caption><tbody><tr><td>name<td>on the device</tr>  <p>Sent nowhere</p>"
+              "</tbody><tbody><tr><td>place<td>on the device</tbody></table>"},
+             // A body that is a table, a list that is a row.
+             {"<body style='display:table'><h1>Privacy</h1><ul style='display:table-row'> <li>one <li>two</ul>",
+              "<body style='display:table'>" + group + row + cell + "<h1>Privacy</h1></div></div></div>" + group +
+                  "<ul style='display:table-row'> " + cell + "<li>one <li>two</div></ul></div>"},
+         }) {
+        SCOPED_TRACE(lacking);
+        EXPECT_EQ(pixelsOf(lacking), pixelsOf(written));
+    }
+}
+
+// What is costly only in the library's way of building those boxes, and text that styles add as ordinary pages do.
+TEST(HtmlPage, PagesThatOnlyLookCostlyAreShown) {
+    for (const std::string& page : {
+             repeated("<div style='display:table'>", 4) + repeated("a ", 30000),
+             "<div style='display:table-row'>" +
+                 repeated("\n  <p>\n    We keep your place in the story.\n  </p>", 1000),
+             "<style>li::before{content:\"\\2713  \"} a::after{content:\" (link)\"}</style><ul>" +
+                 repeated("<li>We keep <a href=#a>your place</a> in the story.", 3000),
+         }) {
+        std::string whyNot;
+        EXPECT_NE(HtmlPage::layOut(page, 600, 400, whyNot), nullptr) << whyNot;
+    }
 }
 
 } // namespace
