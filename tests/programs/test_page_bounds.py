@@ -30,9 +30,8 @@ COSTLY_PAGES = {
         "paragraphs each in a layer of their own", "cells reaching down through thousands of rows"]},
 }
 
-# Refused after a second of a core, and some 60 MiB.
-COSTLIEST_REFUSAL = (nested("<div style='display:table'>", "</div>", 4, words(100_000)),
-                     "its tables lack too many of their boxes")
+# Refused after some seconds of a core, and some 90 MiB.
+COSTLIEST_REFUSAL = (SLOW_PAGES["tables"], LONG_LAYOUT)
 
 
 def stamped(page):

@@ -15,6 +15,7 @@ from pages import SLOW_PAGES, PageTest, Pages, is_sanitized, press
 QUIT_SECONDS = 20
 # What the app logs for a layout that heeded its stop before it was done.
 STOPPED = ": its layout was stopped"
+LONG_LAYOUT = "its layout takes too long"
 
 
 def status(process):
@@ -79,8 +80,10 @@ class WebPageTest(PageTest, unittest.TestCase):
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not is_sanitized(driver.process):
             self.assertLessEqual(memory[-1], memory[0] + 100)
-        # Each layout heeded the close of its page.
-        self.assertEqual(len(stops_in(log)), len(shapes), log.read_text()[-2000:])
+        # Each layout heeded the close of its page, or gave its page up first, once it had taken as long as a page
+        # may take.
+        given_up = [line for line in log.read_text().splitlines() if line.endswith(": " + LONG_LAYOUT)]
+        self.assertEqual(len(stops_in(log)) + len(given_up), len(shapes), log.read_text()[-2000:])
 
 
 if __name__ == "__main__":
