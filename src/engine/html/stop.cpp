@@ -2,6 +2,7 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/hints.h"
+#include "engine/html/line_ends.h"
 #include "engine/html/list_numbers.h"
 #include "engine/html/row_order.h"
 #include "engine/html/tables.h"
@@ -77,6 +78,12 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
         return Tag::render(x, y, maxWidth, secondPass);
+    }
+
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (!Tag::appendChild(child)) return false;
+        endLineForBreak(*this, this->m_children);
+        return true;
     }
 
     int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
