@@ -34,7 +34,7 @@ SLOW_PAGES = {
 
 
 class Pages:
-    """Serves `page` at every address, and counts the requests for it."""
+    """Serves `page`, text or bytes, as `content_type` at every address, and counts the requests for it."""
 
     def __init__(self, page=SLOW_PAGES["tables"]):
         # Text, or the bytes of a page in some encoding, with what the answer says of them.

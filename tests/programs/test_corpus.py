@@ -81,8 +81,6 @@ DRAWN_WRONGLY_TODAY = {
     "dark-variables": "its colours in custom properties are not read, so its text is black on its dark background",
     "gradient-header": "a radial gradient is painted black under its dark text",
     "dark-media": "the rules for a dark scheme apply, and put light text on the box that the light scheme colours",
-    **{case: "it is read as UTF-8, with replacement marks" for case in ENCODED_CASES if "byte-order" not in case},
-    "ko-euc-kr in UTF-8 with a byte-order mark": "the byte-order mark is read as text, and makes a line of its own",
 }
 
 

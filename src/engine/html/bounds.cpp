@@ -129,7 +129,7 @@ std::string whyNotTree(const GumboNode& document) {
 } // namespace
 
 std::string whyNotParsed(std::string_view html) {
-    if (html.size() > largestPage) return "it is too long";
+    if (html.size() > largestDecodedPage) return "it is too long";
     if (startTagsIn(html) > mostNodes) return "it has too many tags";
 
     const auto arena = std::make_unique<ParseArena>();

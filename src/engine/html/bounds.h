@@ -12,8 +12,10 @@ namespace engine {
 
 // Far above what a long legal text needs, but the bytes of text that a page holds decide how long its layout takes.
 constexpr std::size_t largestPage = 256 << 10;
+// Decoded into UTF-8, each of those bytes takes at most three (encoding.h), but makes no more characters than it was.
+constexpr std::size_t largestDecodedPage = 3 * largestPage;
 
-// Judges the page from the parse that the layout library will make of it, run with the same parser and options.
+// Judges the decoded page from the parse that the layout library will make of it, run with the same parser and options.
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
 // within that too.
 std::string whyNotParsed(std::string_view html);

@@ -2,9 +2,9 @@
 
 #include "engine/cairo_surface.h"
 #include "engine/html/bounds.h"
+#include "engine/html/encoding.h"
 #include "engine/html/painter.h"
 #include "engine/html/refused_pages.h"
-#include "engine/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +62,15 @@ struct HtmlPage::Document {
 
 std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                            std::stop_token stop) {
-    // Checked before the text is cleaned, which copies it.
-    whyNot = html.size() > largestPage ? "it is too long" : "";
+    return layOut(html, "", viewWidth, viewHeight, whyNot, std::move(stop));
+}
+
+std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_view contentType, int viewWidth,
+                                           int viewHeight, std::string& whyNot, std::stop_token stop) {
+    // Checked before the page is decoded, which copies it.
+    whyNot = bytes.size() > largestPage ? "it is too long" : "";
     if (!whyNot.empty()) return nullptr;
-    const std::string text = validUtf8(html);
+    const std::string text = decodedPage(bytes, contentType);
     const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
     whyNot = refusedPages().whyNot(key);
     if (!whyNot.empty()) return nullptr;

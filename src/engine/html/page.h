@@ -17,6 +17,10 @@ public:
     // heeds within a frame; `whyNot` then says why. A page that was refused lately is refused again at once.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                             std::stop_token stop = {});
+    // The same for the bytes of a page that came with that Content-Type, in the encoding that they declare
+    // (encoding.h). The page's length is bounded in bytes.
+    static std::unique_ptr<HtmlPage> layOut(std::string_view bytes, std::string_view contentType, int viewWidth,
+                                            int viewHeight, std::string& whyNot, std::stop_token stop = {});
 
     ~HtmlPage();
 
