@@ -52,4 +52,16 @@ TEST(HtmlPageText, ABreakEndsALineThatIsALineHighEvenWithNothingElseOnIt) {
     });
 }
 
+// Each byte of windows-1252 that stands for a euro takes three in UTF-8.
+TEST(HtmlPageText, APageIsBoundedInTheBytesThatCameNotInTheLongerTextThatTheyDecodeTo) {
+    std::string page;
+    while (page.size() < (250 << 10))
+        page += "<p>" + std::string(400, '\x80');
+    std::string whyNot;
+    const auto laidOut = HtmlPage::layOut(page, "text/html; charset=windows-1252", viewWidth, viewHeight, whyNot);
+    EXPECT_NE(laidOut, nullptr) << whyNot;
+    EXPECT_EQ(HtmlPage::layOut(page + std::string(10 << 10, '\x80'), "", viewWidth, viewHeight, whyNot), nullptr);
+    EXPECT_EQ(whyNot, "it is too long");
+}
+
 } // namespace
