@@ -1,6 +1,7 @@
 #include "engine/html/stop.h"
 
 #include "engine/html/bounds.h"
+#include "engine/html/font_matching.h"
 #include "engine/html/hints.h"
 #include "engine/html/line_ends.h"
 #include "engine/html/list_numbers.h"
@@ -55,6 +56,7 @@ public:
 
     void parse_styles(bool isReparse) override {
         stop.check();
+        weight.clear();
         colourBordersWithText(*this);
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
@@ -96,6 +98,14 @@ public:
         return Tag::place_element(element, maxWidth);
     }
 
+    // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
+    // children, so its weight is kept for theirs.
+    const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
+        if (std::strcmp(name, "font-weight") != 0) return Tag::get_style_property(name, inherited, otherwise);
+        if (weight.empty()) resolvedWeight(Tag::get_style_property(name, false, nullptr), this->parent(), weight);
+        return weight.c_str();
+    }
+
     // The library reads a cell's spans here as it readies its table.
     const char* get_attr(const char* name, const char* otherwise) const override {
         const char* value = Tag::get_attr(name, otherwise);
@@ -119,7 +129,7 @@ private:
 
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
-    mutable std::string columnSpan, rowSpan;
+    mutable std::string columnSpan, rowSpan, weight;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item
