@@ -65,6 +65,13 @@ class PageEncodingsTest(PageTest, unittest.TestCase):
         self.assertEqual(self.shot_of(page(text, None).encode("cp1252"), "text/html"), in_utf8)
         self.assertEqual(self.shot_of(b"\xef\xbb\xbf" + page(text, "iso-8859-5").encode(), "text/html"), in_utf8)
 
+    def test_a_page_may_declare_its_encoding_as_its_answer_would(self):
+        text = TEXTS["euc-kr"]
+        declared = page(text, None).replace(
+            "<head>", '<head><meta http-equiv="Content-Type" content="text/html; charset=EUC-KR">')
+        self.assertEqual(self.shot_of(declared.encode("euc-kr"), "text/html"),
+                         self.shot_of(declared.encode(), "text/html; charset=utf-8"))
+
 
 if __name__ == "__main__":
     unittest.main()
