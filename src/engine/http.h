@@ -18,6 +18,8 @@ struct HttpResponse {
     bool transferred = false;
     long status = 0;
     std::string body{};
+    // As the answer's header gave it, such as "text/html; charset=utf-8"; "" without one.
+    std::string contentType{};
     std::string error{};
 
     bool succeeded() const { return transferred && status >= 200 && status <= 299; }

@@ -185,6 +185,9 @@ void HttpWorker::collectEndedTransfers() {
             response.error = curl_easy_strerror(message->data.result);
         }
         curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &response.status);
+        const char* contentType = nullptr;
+        curl_easy_getinfo(transfer->handle, CURLINFO_CONTENT_TYPE, &contentType);
+        if (contentType) response.contentType = contentType;
         curl_multi_remove_handle(multi, transfer->handle);
         curl_easy_cleanup(transfer->handle);
         if (transfer->cancelled) {

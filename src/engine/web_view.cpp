@@ -73,7 +73,8 @@ void WebView::startLoad() {
          .digest =
              [laidOut, width, height, loaded = address](const HttpResponse& response, std::stop_token stop) {
                  if (!response.succeeded()) return;
-                 laidOut->page = HtmlPage::layOut(response.body, width, height, laidOut->whyNot, stop, loaded);
+                 laidOut->page = HtmlPage::layOut(response.body, response.contentType, width, height, laidOut->whyNot,
+                                                  stop, loaded);
                  // Nobody hears of this load again.
                  if (!laidOut->page && stop.stop_requested())
                      logInfo("stopped laying out ", loaded, ": ", laidOut->whyNot);

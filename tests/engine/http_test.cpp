@@ -47,6 +47,7 @@ TEST(Http, PlaceholderHostsGoToTheOriginWithPathQueryAndBodyUnchanged) {
     EXPECT_TRUE(response.transferred);
     EXPECT_FALSE(response.succeeded());
     EXPECT_EQ(std::tie(response.status, response.body, response.tag), std::tuple(418, "tea", "tag"));
+    EXPECT_EQ(response.contentType, "application/octet-stream");
     const TestServer::Request seen = server.requests().at(0);
     EXPECT_EQ(std::tie(seen.method, seen.target, seen.body), std::tuple("POST", "/a?b=c.d", "e=%26"));
 }

@@ -40,7 +40,7 @@ SLOW_PAGES = {
 
 
 class Pages:
-    """Serves `page` at every address, and counts the requests for it."""
+    """Serves `page`, text or bytes, as `content_type` at every address, and counts the requests for it."""
 
     def __init__(self, page=SLOW_PAGES["tables"]):
         # Text, or the bytes of a page in some encoding, or what gives either anew for each answer, with what the

@@ -75,10 +75,7 @@ ENCODED_CASES = encoded_cases()
 
 # The cases that the view draws wrongly today, and why. Each is marked as an expected failure until it is mended, and
 # then comes off this list.
-DRAWN_WRONGLY_TODAY = {
-    **{case: "it is read as UTF-8, with replacement marks" for case in ENCODED_CASES if "byte-order" not in case},
-    "ko-euc-kr in UTF-8 with a byte-order mark": "the byte-order mark is read as text, and makes a line of its own",
-}
+DRAWN_WRONGLY_TODAY = {}
 
 
 def luminance(pixels):

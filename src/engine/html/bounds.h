@@ -12,6 +12,8 @@ namespace engine {
 
 // Far above what a long legal text needs, but the bytes of text that a page holds decide how long its layout takes.
 constexpr std::size_t largestPage = 256 << 10;
+// Decoded into UTF-8, each of those bytes takes at most three (encoding.h), but makes no more characters than it was.
+constexpr std::size_t largestDecodedPage = 3 * largestPage;
 
 // What resolving a page's custom properties may write (css_page.h): several times the styles of a long page that
 // names a long font stack in every paragraph, and little beside the memory that a parse may take. A page's styles
@@ -22,10 +24,10 @@ constexpr std::size_t mostSubstituted = 4 * largestPage;
 // those, and placing it asks each of them for the room beside floats.
 constexpr double mostTextDepth = 20'000'000;
 
-// Judges the page from the parse that the layout library will make of it, run with the same parser and options.
+// Judges the decoded page from the parse that the layout library will make of it, run with the same parser and options.
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
 // within that too. A page longer than `largest` is refused before it is parsed.
-std::string whyNotParsed(std::string_view html, std::size_t largest = largestPage);
+std::string whyNotParsed(std::string_view html, std::size_t largest = largestDecodedPage);
 
 // Some of the layout takes twice as long for each table nested in another.
 constexpr int mostNestedTables = 4;

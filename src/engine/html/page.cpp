@@ -3,6 +3,7 @@
 #include "engine/cairo_surface.h"
 #include "engine/html/bounds.h"
 #include "engine/html/css_page.h"
+#include "engine/html/encoding.h"
 #include "engine/html/painter.h"
 #include "engine/html/refused_pages.h"
 #include "engine/log.h"
@@ -78,19 +79,25 @@ struct HtmlPage::Document {
 
 std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                            std::stop_token stop, std::string_view address) {
+    return layOut(html, "", viewWidth, viewHeight, whyNot, std::move(stop), address);
+}
+
+std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_view contentType, int viewWidth,
+                                           int viewHeight, std::string& whyNot, std::stop_token stop,
+                                           std::string_view address) {
     // So that no reason needs memory once the layout has run out of it.
     whyNot.reserve(longestReason);
-    // Checked before the text is cleaned, which copies it.
-    whyNot = html.size() > largestPage ? "it is too long" : "";
+    // Checked before the page is decoded, which copies it.
+    whyNot = bytes.size() > largestPage ? "it is too long" : "";
     if (!whyNot.empty()) return nullptr;
     RefusedPages& refused = refusedPages();
     const RefusedPages::Place place{address, viewWidth, viewHeight};
 
     std::unique_ptr<HtmlPage> page;
     try {
-        whyNot = refused.whyNot(place, html.size());
+        whyNot = refused.whyNot(place, bytes.size());
         if (!whyNot.empty()) return nullptr;
-        const std::string text = validUtf8(html);
+        const std::string text = decodedPage(bytes, contentType);
         const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
         whyNot = refused.whyNot(key);
         if (!whyNot.empty()) return nullptr;
@@ -99,7 +106,8 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
         // longer.
         std::string plain;
         if (whyNot.empty())
-            whyNot = whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestPage + mostSubstituted);
+            whyNot =
+                whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestDecodedPage + mostSubstituted);
         if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
         // Memory that is short now may not be later.
         if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
@@ -111,7 +119,7 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view html, int viewWidth,
     giveBackMemory();
     if (whyNot != stoppedLayout) {
         try {
-            refused.remember(place, html.size(), whyNot);
+            refused.remember(place, bytes.size(), whyNot);
         } catch (const std::bad_alloc&) {
             // Then the page is laid out again when it is next loaded.
         }

@@ -19,6 +19,11 @@ public:
     // and so for a while is one of about the same length from the same address, when that is given.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                             std::stop_token stop = {}, std::string_view address = {});
+    // The same for the bytes of a page that came with that Content-Type, in the encoding that they declare
+    // (encoding.h). The page's length is bounded in bytes.
+    static std::unique_ptr<HtmlPage> layOut(std::string_view bytes, std::string_view contentType, int viewWidth,
+                                            int viewHeight, std::string& whyNot, std::stop_token stop = {},
+                                            std::string_view address = {});
 
     ~HtmlPage();
 

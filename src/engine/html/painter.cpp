@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -13,11 +14,14 @@ namespace {
 
 constexpr int largestFont = 400;
 
-// A font is a Pango layout that is set up for it, and is given one word after the other.
 PangoLayout* layoutOf(HtmlPainter::Id font, const char* text) {
-    auto* layout = reinterpret_cast<PangoLayout*>(font);
-    pango_layout_set_text(layout, text, -1);
-    return layout;
+    return reinterpret_cast<HtmlPainter::Font*>(font)->withText(text);
+}
+
+// What joins a character to the one before it, and so is drawn in the same face.
+bool joinsTheOneBefore(gunichar character) {
+    const GUnicodeType type = g_unichar_type(character);
+    return type == G_UNICODE_FORMAT || type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
 }
 
 void inked(cairo_t* cairo, litehtml::web_color color) {
@@ -77,7 +81,7 @@ litehtml::web_color bevelled(litehtml::web_color color, bool lit) {
     return {shaded(color.red), shaded(color.green), shaded(color.blue), color.alpha};
 }
 
-void decorate(PangoLayout* layout, unsigned decoration) {
+PangoAttrList* decorations(unsigned decoration) {
     PangoAttrList* attributes = pango_attr_list_new();
     if (decoration & litehtml::font_decoration_underline) {
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
@@ -85,11 +89,42 @@ void decorate(PangoLayout* layout, unsigned decoration) {
     if (decoration & litehtml::font_decoration_linethrough) {
         pango_attr_list_insert(attributes, pango_attr_strikethrough_new(true));
     }
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+    return attributes;
 }
 
 } // namespace
+
+PangoLayout* HtmlPainter::Font::withText(const char* text) {
+    pango_layout_set_text(layout.get(), text, -1);
+    if (others.empty()) return layout.get();
+    Attributes attributes;
+    const Family* drawing = nullptr;
+    PangoAttribute* run = nullptr;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        const auto has = [&](const CharacterSet& set) { return FcCharSetHasChar(set.get(), character); };
+        if (!drawing || !joinsTheOneBefore(character) || !has(drawing->characters)) {
+            const auto by = has(characters) ? others.end() : std::ranges::find_if(others, has, &Family::characters);
+            const Family* next = by == others.end() ? nullptr : &*by;
+            // A run of characters in one face is shaped as a whole, as the two halves of a flag must be.
+            if (next != drawing && next) {
+                if (!attributes) attributes.reset(pango_attr_list_copy(decorations.get()));
+                run = pango_attr_font_desc_new(next->description.get());
+                run->start_index = static_cast<unsigned>(at - text);
+                pango_attr_list_insert(attributes.get(), run);
+            }
+            drawing = next;
+        }
+        if (drawing) run->end_index = static_cast<unsigned>(g_utf8_next_char(at) - text);
+    }
+    if (attributes) {
+        pango_layout_set_attributes(layout.get(), attributes.get());
+    } else if (lent) {
+        pango_layout_set_attributes(layout.get(), decorations.get());
+    }
+    lent = bool(attributes);
+    return layout.get();
+}
 
 HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop)
     : view(0, 0, viewWidth, viewHeight), stop(std::move(stop)), fontMap(pango_cairo_font_map_new()),
@@ -99,26 +134,35 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
                                          unsigned decoration, litehtml::font_metrics* metrics) {
     stop.check();
     size = std::clamp(size, 1, largestFont);
-    std::string unquoted = families;
-    std::erase_if(unquoted, [](char c) { return c == '"' || c == '\''; });
+    const bool italic = style == litehtml::fontStyleItalic;
+    std::vector<ChosenFace> faces = this->families.facesFor(families, {weight, italic});
+    // Only a system without fonts has none, and there the font map draws what it can.
+    if (faces.empty()) faces.push_back({get_default_font_name(), weight, CharacterSet(FcCharSetCreate())});
 
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, unquoted.c_str());
-    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
-    pango_font_description_set_weight(description, weight > 500 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    if (style == litehtml::fontStyleItalic) pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
-    PangoLayout* layout = pango_layout_new(context.get());
-    pango_layout_set_font_description(layout, description);
-    pango_font_description_free(description);
-    decorate(layout, decoration);
+    const auto describe = [&](const ChosenFace& face) {
+        FontDescription description(pango_font_description_new());
+        pango_font_description_set_family(description.get(), face.family.c_str());
+        pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+        pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(face.weight));
+        if (italic) pango_font_description_set_style(description.get(), PANGO_STYLE_ITALIC);
+        return description;
+    };
+    auto& font = *fonts.emplace_back(std::make_unique<Font>());
+    font.layout.reset(pango_layout_new(context.get()));
+    pango_layout_set_font_description(font.layout.get(), describe(faces.front()).get());
+    font.characters = std::move(faces.front().characters);
+    for (ChosenFace& face : std::span(faces).subspan(1))
+        font.others.push_back({describe(face), std::move(face.characters)});
+    font.decorations.reset(decorations(decoration));
+    pango_layout_set_attributes(font.layout.get(), font.decorations.get());
 
+    PangoLayout* layout = font.withText("");
     pango_layout_get_pixel_size(layout, nullptr, &metrics->height);
     metrics->ascent = PANGO_PIXELS(pango_layout_get_baseline(layout));
     metrics->descent = metrics->height - metrics->ascent;
     metrics->x_height = size / 2;
     metrics->draw_spaces = decoration != litehtml::font_decoration_none;
-    fonts.emplace_back(layout);
-    return reinterpret_cast<Id>(layout);
+    return reinterpret_cast<Id>(&font);
 }
 
 int HtmlPainter::text_width(const char* text, Id font) {

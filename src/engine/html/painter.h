@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fonts.h"
+#include "engine/html/font_matching.h"
 #include "engine/html/stop.h"
 
 #include <litehtml/litehtml.h>
@@ -60,6 +61,25 @@ public:
         return stoppableElement(tag, document, stop);
     }
 
+    // A layout set up for a font, which is given one word after the other. Each character that its first family
+    // lacks is drawn by the first of the others that has it.
+    struct Font {
+        using Attributes = std::unique_ptr<PangoAttrList, ReleaseWith<pango_attr_list_unref>>;
+        struct Family {
+            FontDescription description;
+            CharacterSet characters;
+        };
+
+        PangoLayout* withText(const char* text);
+
+        PangoHandle<PangoLayout> layout;
+        CharacterSet characters;
+        std::vector<Family> others;
+        // Those of the whole font; a word that others draw part of has more.
+        Attributes decorations;
+        bool lent = false;
+    };
+
 private:
     // One thing that litehtml drew.
     struct Stroke {
@@ -78,8 +98,9 @@ private:
     LayoutStop stop;
     PangoHandle<PangoFontMap> fontMap;
     PangoHandle<PangoContext> context;
+    InstalledFamilies families;
     // The strokes use them after litehtml has let them go.
-    std::vector<PangoHandle<PangoLayout>> fonts;
+    std::vector<std::unique_ptr<Font>> fonts;
     std::vector<Stroke> strokes;
 };
 

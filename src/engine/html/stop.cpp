@@ -2,8 +2,10 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
+#include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
+#include "engine/html/line_ends.h"
 #include "engine/html/list_numbers.h"
 #include "engine/html/row_order.h"
 #include "engine/html/table_boxes.h"
@@ -100,6 +102,7 @@ public:
 
     void parse_styles(bool isReparse) override {
         stop.check();
+        weight.clear();
         colourBordersWithText(*this);
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
@@ -136,6 +139,12 @@ public:
         return Tag::render(x, y, maxWidth, secondPass);
     }
 
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (!Tag::appendChild(child)) return false;
+        endLineForBreak(*this, this->m_children);
+        return true;
+    }
+
     int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
         stop.check();
         return Tag::render_inline(container, maxWidth);
@@ -144,6 +153,14 @@ public:
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
         stop.check();
         return Tag::place_element(element, maxWidth);
+    }
+
+    // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
+    // children, so its weight is kept for theirs.
+    const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
+        if (std::strcmp(name, "font-weight") != 0) return Tag::get_style_property(name, inherited, otherwise);
+        if (weight.empty()) resolvedWeight(Tag::get_style_property(name, false, nullptr), this->parent(), weight);
+        return weight.c_str();
     }
 
     // The library reads a cell's spans here as it readies its table.
@@ -171,7 +188,7 @@ private:
 
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
-    mutable std::string columnSpan, rowSpan;
+    mutable std::string columnSpan, rowSpan, weight;
     std::size_t generatedBytes = 0;
     bool generatedTextCounted = false;
 };
