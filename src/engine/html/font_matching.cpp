@@ -1,6 +1,7 @@
 #include "engine/html/font_matching.h"
 
 #include <glib.h>
+#include <litehtml/el_before_after.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,24 @@ const char* resolvedWeight(const char* own, const litehtml::element::ptr& parent
     // 100 for normal, and no face is lighter than 100.
     kept = " " + std::to_string(std::max(weight.value_or(inherited()), 100));
     return kept.c_str();
+}
+
+namespace {
+
+// What only the library's own kinds of element reach: the declarations of any of them.
+struct DeclarationsOf : litehtml::html_tag {
+    static constexpr litehtml::style litehtml::html_tag::*declarations = &DeclarationsOf::m_style;
+};
+
+} // namespace
+
+void resolveGeneratedWeight(litehtml::element& element, const litehtml::element::ptr& parent) {
+    auto* generated = dynamic_cast<litehtml::el_before_after_base*>(&element);
+    if (!generated) return;
+    std::string kept;
+    const char* weight = resolvedWeight(generated->get_style_property(property, false, nullptr), parent, kept);
+    // Above whatever the page declared, important or not.
+    (generated->*DeclarationsOf::declarations).add_property(property, weight, nullptr, true, generated);
 }
 
 const FaceStyle& matchingFace(std::span<const FaceStyle> faces, FaceStyle wanted) {

@@ -26,6 +26,10 @@ std::optional<int> cssWeight(std::string_view declared, int inherited);
 // read all those up to 700 as normal, and it leaves bolder and lighter unresolved.
 const char* resolvedWeight(const char* own, const litehtml::element::ptr& parent, std::string& kept);
 
+// Gives an element that the library made for a ::before or ::after its weight resolved, as the page's own elements
+// have theirs when the library reads it. Any other element is left as it is.
+void resolveGeneratedWeight(litehtml::element& element, const litehtml::element::ptr& parent);
+
 struct FaceStyle {
     int weight = 400;
     bool italic = false;

@@ -113,8 +113,10 @@ public:
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
-        for (const litehtml::element::ptr& child : this->m_children)
+        for (const litehtml::element::ptr& child : this->m_children) {
+            resolveGeneratedWeight(*child, this->shared_from_this());
             child->parse_styles();
+        }
         if (!isRoot()) return;
         addMissingTableBoxes(*this, [this] { return stoppableElement("", this->get_document(), stop); });
         refuseIf(whyNotCompleted(*this));

@@ -72,6 +72,11 @@ TEST(HtmlPageText, AWeightDrawsTheInstalledFaceThatCssPicksForIt) {
          "<div><p style='font-family:Roboto; font-weight:500'>a word</p></div>"},
         {"<div style='font-family:Roboto; font-weight:300'><p style='font-weight:heavy'>a word</p></div>",
          "<div><p style='font-family:Roboto; font-weight:300'>a word</p></div>"},
+        // Text that the page's styles add, in a weight of its own or its element's.
+        {"<style>p::before{content:'Note: ';font-weight:700} p::after{content:' (end)';font-weight:lighter}</style>"
+         "<p style='font-family:Roboto; font-weight:500'>a word</p>",
+         "<p style='font-family:Roboto; font-weight:500'><span style='font-weight:700'>Note: </span>a word"
+         "<span style='font-weight:100'> (end)</span></p>"},
     });
     // Those faces are drawn apart.
     EXPECT_FALSE(picture(in("Roboto", "500")).first == picture(in("Roboto", "400")).first);
