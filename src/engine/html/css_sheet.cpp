@@ -86,6 +86,12 @@ void rewriteRules(std::string_view rules, const RuleRewriter& rewrite, int depth
             ++at;
             continue;
         }
+        // The marks that hid a sheet from browsers that knew no styles, as word processors still write them, are
+        // no part of any rule at the top of a sheet.
+        if (depth == 0 && (rules.substr(at).starts_with("<!--") || rules.substr(at).starts_with("-->"))) {
+            at += rules[at] == '<' ? 4 : 3;
+            continue;
+        }
         const std::size_t stop = findOutside(rules, rules[at] == '@' ? "{;" : "{", at);
         if (stop == rules.npos) return;
         const std::string_view prelude = trimmed(rules.substr(at, stop - at));

@@ -190,6 +190,13 @@ TEST(PlainStyles, GeneratedTextInSingleQuotesIsShown) {
                      "<style>p::before{content:\"Note: \"}li::after{content:\" \\2014\"}</style><p>" + words);
 }
 
+// As word processors write their sheets.
+TEST(PlainStyles, ASheetInTheMarksOfAnHtmlCommentHoldsAllItsRules) {
+    const std::string text = "<p class=Normal>" + words + "<h1>Privacy</h1><p>" + words;
+    const std::string rules = "p.Normal, h1\n\t{line-height:107%;color:#c00}\nh1{margin-bottom:0}";
+    expectDrawnAlike("<style>\n<!--\n" + rules + "\n-->\n</style>" + text, "<style>" + rules + "</style>" + text);
+}
+
 // The view is a light one, whatever the page offers for a dark one.
 TEST(PlainStyles, RulesForADarkSchemeDoNotApplyAndThoseForALightOneDo) {
     const std::string text = "<h1>Privacy</h1><p>" + words;
