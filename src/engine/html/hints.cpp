@@ -108,6 +108,15 @@ std::string cellHints(const litehtml::element& cell) {
     return style;
 }
 
+// A row group's `valign`, which its cells inherit; the library reads a row's and a cell's itself.
+std::string rowGroupHints(const litehtml::element& group) {
+    const char* align = group.get_attr("valign");
+    if (!align) return "";
+    for (const char* kept : {"top", "middle", "bottom", "baseline"})
+        if (equalIgnoringCase(align, kept)) return std::string("vertical-align: ") + kept + ";";
+    return "";
+}
+
 } // namespace
 
 std::optional<int> htmlInteger(std::string_view text) {
@@ -126,6 +135,7 @@ std::optional<int> htmlInteger(std::string_view text) {
 std::string presentationalHints(const litehtml::element& element) {
     if (isTag(element, "table")) return tableHints(element);
     if (isTag(element, "td") || isTag(element, "th")) return cellHints(element);
+    if (isTag(element, "tbody") || isTag(element, "thead") || isTag(element, "tfoot")) return rowGroupHints(element);
     return listHints(element);
 }
 

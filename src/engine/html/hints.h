@@ -15,9 +15,10 @@ namespace engine {
 std::optional<int> htmlInteger(std::string_view text);
 
 // The declarations that the element's attributes stand for: the marker of a list or of its items (`type`, and the
-// circles and squares of lists nested in lists), a table's `border`, and the borders and padding that a table's
-// `border` and `cellpadding` give its cells. Empty for an element that has none. They are added to the element's
-// styles after the default style sheet and before the page's own, which win over them, as in browsers.
+// circles and squares of lists nested in lists), a table's `border`, the borders and padding that a table's
+// `border` and `cellpadding` give its cells, and the alignment that a row group's `valign` gives them. Empty for an
+// element that has none. They are added to the element's styles after the default style sheet and before the page's
+// own, which win over them, as in browsers.
 std::string presentationalHints(const litehtml::element& element);
 
 // Gives the borders that the element's styles draw in `currentcolor` the colour of its text, which the library would

@@ -62,9 +62,9 @@ constexpr const char* defaultStyle = R"(
     hr { margin: 1em 0; border-top: 1px solid #bbbbbb }
     table { display: table; border-spacing: 2px }
     caption { display: table-caption }
-    thead, tbody, tfoot { display: table-row-group }
-    tr { display: table-row }
-    td, th { display: table-cell; padding: 4px }
+    thead, tbody, tfoot { display: table-row-group; vertical-align: middle }
+    tr { display: table-row; vertical-align: inherit }
+    td, th { display: table-cell; padding: 4px; vertical-align: inherit }
 )";
 
 } // namespace

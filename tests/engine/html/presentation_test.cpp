@@ -136,6 +136,22 @@ TEST(HtmlPresentation, ATablesBorderAndCellpaddingDrawItsBordersAndPadItsCells) 
     });
 }
 
+// Beside a taller cell, a cell's text lies in its middle unless its cell, row or row group says otherwise.
+TEST(HtmlPresentation, CellsAlignTheirTextAsTheirRowsAndRowGroupsSay) {
+    const auto table = [](const std::string& group, const std::string& row, const std::string& cell) {
+        return "<table><tbody" + group + "><tr" + row + "><td" + cell + ">short<td>one<br>two<br>three<br>four</table>";
+    };
+    const auto styled = [](const std::string& align) { return " style='vertical-align: " + align + "'"; };
+    expectDrawnAsInCss({
+        {"in the middle", table("", "", ""), table("", "", styled("middle")), table("", "", styled("top"))},
+        {"a cell's", table("", "", " valign=bottom"), table("", "", styled("bottom")), table("", "", "")},
+        {"a row's", table("", " valign=top", ""), table("", "", styled("top")), table("", "", "")},
+        {"a row group's", table(" valign=BOTTOM", "", ""), table("", "", styled("bottom")), table("", "", "")},
+        {"a row's within its group's", table(" valign=bottom", " valign=top", ""), table("", "", styled("top")),
+         table("", "", styled("bottom"))},
+    });
+}
+
 TEST(HtmlPresentation, ATablesFootIsDrawnAfterItsBodyAndItsHeadBefore) {
     const std::string head = "<thead><tr><td>head</thead>", body = "<tbody><tr><td>body</tbody>",
                       foot = "<tfoot><tr><td>foot</tfoot>";
