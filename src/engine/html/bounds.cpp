@@ -125,7 +125,8 @@ std::string whyNotTree(const GumboNode& document) {
 
 } // namespace
 
-std::string whyNotParsed(std::string_view html, std::size_t largest) {
+std::string whyNotParsed(std::string_view html, std::size_t largest,
+                         const std::function<void(const GumboNode& document)>& readParse) {
     if (html.size() > largest) return "it is too long";
     if (startTagsIn(html) > mostNodes) return "it has too many tags";
 
@@ -137,7 +138,9 @@ std::string whyNotParsed(std::string_view html, std::size_t largest) {
     if (setjmp(arena->overBudget) != 0) return "parsing it takes too much memory";
     // The arena frees the tree at once.
     const GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
-    return whyNotTree(*parsed->document);
+    std::string whyNot = whyNotTree(*parsed->document);
+    if (whyNot.empty() && readParse) readParse(*parsed->document);
+    return whyNot;
 }
 
 std::string whyNotCompleted(const litehtml::element& root) {

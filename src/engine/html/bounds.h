@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
+
+#include <functional>
 
 #include <string>
 #include <string_view>
@@ -26,8 +29,11 @@ constexpr double mostTextDepth = 20'000'000;
 
 // Judges the decoded page from the parse that the layout library will make of it, run with the same parser and options.
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
-// within that too. A page longer than `largest` is refused before it is parsed.
-std::string whyNotParsed(std::string_view html, std::size_t largest = largestDecodedPage);
+// within that too. A page longer than `largest` is refused before it is parsed. Once the page is found within
+// bounds, `readParse`, when given, reads the parse, which lasts until it returns, so that the page need not be
+// parsed again for it.
+std::string whyNotParsed(std::string_view html, std::size_t largest = largestDecodedPage,
+                         const std::function<void(const GumboNode& document)>& readParse = {});
 
 // Some of the layout takes twice as long for each table nested in another.
 constexpr int mostNestedTables = 4;

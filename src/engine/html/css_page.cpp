@@ -121,13 +121,6 @@ private:
     PageStyles found;
 };
 
-PageStyles stylesOf(std::string_view html) {
-    const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> parsed(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
-        [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); });
-    return StyleFinder(html).find(*parsed->document);
-}
-
 // The level whose custom properties the rule's declarations see, for a rule of the page's sheets.
 Level levelOf(std::string_view selectors, const PageStyles& styles) {
     bool onlyRoot = !selectors.empty();
@@ -152,8 +145,8 @@ std::string quotedAttribute(std::string_view value) {
 
 } // namespace
 
-std::string pageWithPlainStyles(std::string_view html, std::size_t substitutionBudget) {
-    const PageStyles styles = stylesOf(html);
+std::string pageWithPlainStyles(std::string_view html, const GumboNode& document, std::size_t substitutionBudget) {
+    const PageStyles styles = StyleFinder(html).find(document);
     const auto sheetOf = [&](const StyleSheet& sheet) { return html.substr(sheet.start, sheet.end - sheet.start); };
 
     css::SubstitutionBudget budget(substitutionBudget);

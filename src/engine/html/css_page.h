@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gumbo.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ namespace engine {
 // The custom properties that the root, the html and the body elements declare, in the style sheets and in their
 // style attributes, hold for all that they hold; those of a rule or an attribute hold for that rule or attribute.
 //
-// The page is parsed to find them, so it is one that the bounds have let through (bounds.h).
-std::string pageWithPlainStyles(std::string_view html, std::size_t substitutionBudget);
+// They are found in `document`, the page's parse (bounds.h).
+std::string pageWithPlainStyles(std::string_view html, const GumboNode& document, std::size_t substitutionBudget);
 
 } // namespace engine

@@ -101,13 +101,15 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
         const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
         whyNot = refused.whyNot(key);
         if (!whyNot.empty()) return nullptr;
-        whyNot = whyNotParsed(text);
-        // The bounds judge the page as the library will read it, once its styles are plain, which may make them
-        // longer.
         std::string plain;
-        if (whyNot.empty())
-            whyNot =
-                whyNotParsed(plain = pageWithPlainStyles(text, mostSubstituted), largestDecodedPage + mostSubstituted);
+        whyNot = whyNotParsed(text, largestDecodedPage, [&](const GumboNode& document) {
+            plain = pageWithPlainStyles(text, document, mostSubstituted);
+        });
+        // The bounds judge the page as the library will read it, once its styles are plain. Those keep its tags
+        // and its selectors, or drop some, and only write its declarations otherwise: what the bounds judge grows
+        // only as the page does.
+        if (whyNot.empty() && plain.size() > text.size())
+            whyNot = whyNotParsed(plain, largestDecodedPage + mostSubstituted);
         if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
         // Memory that is short now may not be later.
         if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
