@@ -167,9 +167,14 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
 
 int HtmlPainter::text_width(const char* text, Id font) {
     stop.check();
+    auto& widths = reinterpret_cast<Font*>(font)->widths;
+    const std::string_view word(text);
+    if (const auto measured = widths.find(word); measured != widths.end()) return measured->second;
     int width = 0;
     pango_layout_get_size(layoutOf(font, text), &width, nullptr);
-    return width / PANGO_SCALE + (width % PANGO_SCALE >= PANGO_SCALE / 2);
+    width = width / PANGO_SCALE + (width % PANGO_SCALE >= PANGO_SCALE / 2);
+    widths.emplace(word, width);
+    return width;
 }
 
 void HtmlPainter::split_text(const char* text, const TextSink& onWord, const TextSink& onSpace) {

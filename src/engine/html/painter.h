@@ -6,6 +6,12 @@
 
 #include <litehtml/litehtml.h>
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 
 // Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and gradients,
@@ -63,6 +69,12 @@ public:
 
     // A layout set up for a font, which is given one word after the other. Each character that its first family
     // lacks is drawn by the first of the others that has it.
+    // Finds a word by its view, without copying it.
+    struct WordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+    };
+
     struct Font {
         using Attributes = std::unique_ptr<PangoAttrList, ReleaseWith<pango_attr_list_unref>>;
         struct Family {
@@ -78,6 +90,8 @@ public:
         // Those of the whole font; a word that others draw part of has more.
         Attributes decorations;
         bool lent = false;
+        // What its words measure, since a page measures the same few thousand words again and again.
+        std::unordered_map<std::string, int, WordHash, std::equal_to<>> widths;
     };
 
 private:
