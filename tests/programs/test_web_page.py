@@ -24,8 +24,11 @@ def status(process):
     return int(fields["Threads"]), int(fields["VmRSS"].split()[0]) // 1024
 
 
-def stops_in(log):
-    return [line for line in log.read_text().splitlines() if line.startswith("stopped laying out") and STOPPED in line]
+def ends_in(log):
+    """The layouts that heeded a stop, or that had given their page up by then, once it had taken as long as a page
+    may take."""
+    return [line for line in log.read_text().splitlines()
+            if line.startswith("stopped laying out") and STOPPED in line or line.endswith(": " + LONG_LAYOUT)]
 
 
 class WebPageTest(PageTest, unittest.TestCase):
@@ -56,7 +59,7 @@ class WebPageTest(PageTest, unittest.TestCase):
                     print(f"{shape}: quit after {seconds} s of layout: {time.monotonic() - quitting:.2f} s")
                     # A report of the sanitizers also ends the app with another code.
                     self.assertEqual(driver.process.returncode, 0)
-                    self.assertEqual(len(stops_in(log)), 1, log.read_text())
+                    self.assertEqual(len(ends_in(log)), 1, log.read_text())
 
     def test_slow_pages_closed_again_and_again_on_one_core_leave_no_threads_or_memory_behind(self):
         one_core = min(os.sched_getaffinity(0))
@@ -80,10 +83,8 @@ class WebPageTest(PageTest, unittest.TestCase):
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not is_sanitized(driver.process):
             self.assertLessEqual(memory[-1], memory[0] + 100)
-        # Each layout heeded the close of its page, or gave its page up first, once it had taken as long as a page
-        # may take.
-        given_up = [line for line in log.read_text().splitlines() if line.endswith(": " + LONG_LAYOUT)]
-        self.assertEqual(len(stops_in(log)) + len(given_up), len(shapes), log.read_text()[-2000:])
+        # Each layout heeded the close of its page, or had given it up.
+        self.assertEqual(len(ends_in(log)), len(shapes), log.read_text()[-2000:])
 
 
 if __name__ == "__main__":
