@@ -111,7 +111,10 @@ public:
         Tag::draw_stacking_context(device, x, y, clip, withPositioned);
     }
 
+    // Reading a block of declarations, as the library does and as resolving its custom properties does twice over,
+    // takes about a step for each few dozen bytes: a page that applies long blocks to many elements pays for it.
     void add_style(const litehtml::tstring& style, const litehtml::tstring& baseUrl) override {
+        stop.check(static_cast<double>(style.size()) / 25);
         variables.add(style, baseUrl, addToLibrary());
     }
 

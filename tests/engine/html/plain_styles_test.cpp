@@ -258,6 +258,13 @@ TEST(PlainStyles, WhatElementsResolveIsBoundedButTakesAnOrdinaryLongPage) {
     const std::string text = "<p style='color:#c00;font-family:var(--v" + std::to_string(depth) + ")'>" + words;
     expectDrawnAlike("<body style='--v0:" + repeated("x", 64) + "'>" + nested + text,
                      repeated("<div>", depth) + "<p style='color:#c00'>" + words);
+
+    // A long custom property in a rule for thousands of elements: each would read it, and the page is refused.
+    std::string whyNot;
+    EXPECT_EQ(HtmlPage::layOut("<style>p{--long:" + repeated("x", 100'000) + "}</style>" + repeated("<p>x", 5000),
+                               viewWidth, viewHeight, whyNot),
+              nullptr);
+    EXPECT_NE(whyNot, "");
 }
 
 TEST(PlainStyles, GeneratedTextInSingleQuotesIsShown) {
