@@ -103,6 +103,29 @@ std::string plainBackground(std::string_view name, std::string_view value) {
     return (shorthand ? "background-color:" + layerColour(value) + ";" : "") + "background-image:url(" + image + ")";
 }
 
+// The declaration as it was written.
+std::string written(const Declaration& declaration) {
+    return std::string(declaration.name) + ":" + std::string(declaration.value) +
+           (declaration.important ? " !important;" : ";");
+}
+
+// The declaration in the plain CSS that the library reads, its custom properties holding what they hold in
+// `variables`; "" when they hold nothing.
+std::string plainDeclaration(const Declaration& declaration, const Variables& variables) {
+    std::string value(declaration.value);
+    if (refersToVariables(value)) {
+        auto substituted = variables.substituted(value);
+        if (!substituted) return "";
+        value = std::move(*substituted);
+    }
+    std::string plain = plainBackground(declaration.name, value);
+    if (plain.empty()) {
+        plain = std::string(declaration.name) + ":";
+        plain += sameLetters(declaration.name, "content") ? doubleQuoted(value) : value;
+    }
+    return plain + (declaration.important ? " !important;" : ";");
+}
+
 } // namespace
 
 std::string firstGradientColour(std::string_view value) {
@@ -120,26 +143,39 @@ void declareCustomProperties(std::string_view block, Variables& into) {
         if (isCustom(declaration.name)) into.declare(declaration.name, declaration.value, declaration.important);
 }
 
-std::string rewrittenDeclarations(std::string_view block, const Variables& around, SubstitutionBudget& budget) {
+void addDeclaredNames(std::string_view block, Names& into) {
+    for (const Declaration& declaration : declarationsOf(block))
+        if (isCustom(declaration.name)) into.emplace(declaration.name);
+}
+
+bool refersToAny(std::string_view value, const Names& names) {
+    for (const std::string_view name : namesReferredTo(value))
+        if (names.contains(name)) return true;
+    return false;
+}
+
+std::string rewrittenDeclarations(std::string_view block, const Variables& around, SubstitutionBudget& budget,
+                                  const Names* deferred) {
     Variables own(budget, &around);
     declareCustomProperties(block, own);
     std::string rewritten;
     for (const Declaration& declaration : declarationsOf(block)) {
-        if (isCustom(declaration.name)) continue;
-        std::string value(declaration.value);
-        if (refersToVariables(value)) {
-            auto substituted = own.substituted(value);
-            if (!substituted) continue;
-            value = std::move(*substituted);
+        if (deferred && (isCustom(declaration.name) || refersToAny(declaration.value, *deferred))) {
+            rewritten += written(declaration);
+        } else if (!isCustom(declaration.name)) {
+            rewritten += plainDeclaration(declaration, own);
         }
-        std::string plain = plainBackground(declaration.name, value);
-        if (plain.empty()) {
-            plain = std::string(declaration.name) + ":";
-            plain += sameLetters(declaration.name, "content") ? doubleQuoted(value) : value;
-        }
-        rewritten += plain + (declaration.important ? " !important;" : ";");
     }
     return rewritten;
+}
+
+std::string resolvedDeclarations(std::string_view block, const Variables& scope) {
+    std::string resolved;
+    for (const Declaration& declaration : declarationsOf(block)) {
+        if (isCustom(declaration.name)) continue;
+        resolved += refersToVariables(declaration.value) ? plainDeclaration(declaration, scope) : written(declaration);
+    }
+    return resolved;
 }
 
 } // namespace engine::css

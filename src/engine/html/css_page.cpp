@@ -129,6 +129,26 @@ Level levelOf(std::string_view selectors, const PageStyles& styles) {
     return onlyRoot ? Level::Root : Level::Other;
 }
 
+// Whether the selector names a generated box, which the library makes of a class of its own: the custom
+// properties of its rules are resolved here, since only the page's elements resolve them (element_variables.h).
+bool namesGeneratedBox(std::string_view selector) {
+    for (const std::string_view box : {":before", ":after"}) {
+        for (std::size_t at = 0; at + box.size() <= selector.size(); ++at)
+            if (css::startsWithLetters(selector.substr(at), box)) return true;
+    }
+    return false;
+}
+
+// The selectors of the list that name elements, and those that name generated boxes.
+std::pair<std::string, std::string> elementsAndBoxes(std::string_view selectors) {
+    std::string elements, boxes;
+    for (const std::string_view selector : css::splitOutside(selectors, ',')) {
+        std::string& into = namesGeneratedBox(selector) ? boxes : elements;
+        into += (into.empty() ? "" : ",") + std::string(css::trimmed(selector));
+    }
+    return {elements, boxes};
+}
+
 // Keeps the sheet within its element: what a value brings in must not close it.
 std::string withinStyleElement(std::string text) {
     for (std::size_t at = 0; (at = text.find("</", at)) != text.npos; at += 3)
@@ -153,34 +173,52 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
     css::Variables root(budget);
     css::Variables body(budget, &root);
     const auto variablesAt = [&](Level level) -> css::Variables& { return level == Level::Root ? root : body; };
+    // The names that other elements declare too: what refers to them is left for the elements to resolve.
+    css::Names deferred;
     for (const StyleSheet& sheet : styles.sheets) {
         if (!sheet.applies) continue;
         css::rewrittenSheet(sheetOf(sheet), [&](std::string_view selectors, std::string_view declarations) {
             for (const std::string_view selector : css::splitOutside(selectors, ',')) {
                 const Level level = css::levelOf(css::trimmed(selector), styles.root, styles.body);
                 if (level != Level::Other) css::declareCustomProperties(declarations, variablesAt(level));
+                if (level == Level::Other && !namesGeneratedBox(selector))
+                    css::addDeclaredNames(declarations, deferred);
             }
             return std::string();
         });
     }
     // An element's own style comes after all sheets.
-    for (const StyleAttribute& attribute : styles.attributes)
+    for (const StyleAttribute& attribute : styles.attributes) {
         if (attribute.level != Level::Other)
             css::declareCustomProperties(attribute.value, variablesAt(attribute.level));
+        if (attribute.level == Level::Other) css::addDeclaredNames(attribute.value, deferred);
+    }
+    const css::Names* leftToElements = deferred.empty() ? nullptr : &deferred;
 
+    const auto rewrittenRule = [&](std::string_view selectors, std::string_view block) {
+        if (selectors.empty() || !leftToElements)
+            return std::string(selectors) + "{" +
+                   css::rewrittenDeclarations(block, variablesAt(levelOf(selectors, styles)), budget) + "}";
+        const auto [elements, boxes] = elementsAndBoxes(selectors);
+        std::string rule;
+        if (!elements.empty())
+            rule += elements + "{" +
+                    css::rewrittenDeclarations(block, variablesAt(levelOf(elements, styles)), budget, leftToElements) +
+                    "}";
+        if (!boxes.empty())
+            rule += boxes + "{" + css::rewrittenDeclarations(block, variablesAt(levelOf(boxes, styles)), budget) + "}";
+        return rule;
+    };
     std::vector<Edit> edits;
     for (const StyleSheet& sheet : styles.sheets) {
         std::string rewritten;
-        if (sheet.applies) {
-            rewritten = css::rewrittenSheet(sheetOf(sheet), [&](std::string_view selectors, std::string_view block) {
-                return css::rewrittenDeclarations(block, variablesAt(levelOf(selectors, styles)), budget);
-            });
-        }
+        if (sheet.applies) rewritten = css::rewrittenRules(sheetOf(sheet), rewrittenRule);
         edits.push_back({sheet.start, sheet.end, withinStyleElement(std::move(rewritten))});
     }
     for (const StyleAttribute& attribute : styles.attributes) {
         const Level level = attribute.level == Level::Root ? Level::Root : Level::Other;
-        const std::string rewritten = css::rewrittenDeclarations(attribute.value, variablesAt(level), budget);
+        const std::string rewritten =
+            css::rewrittenDeclarations(attribute.value, variablesAt(level), budget, leftToElements);
         edits.push_back({attribute.start, attribute.end, quotedAttribute(rewritten)});
     }
 

@@ -15,7 +15,10 @@ namespace engine {
 // `substitutionBudget` bytes, so the page grows by that at the most, whatever its custom properties.
 //
 // The custom properties that the root, the html and the body elements declare, in the style sheets and in their
-// style attributes, hold for all that they hold; those of a rule or an attribute hold for that rule or attribute.
+// style attributes, are resolved here for all that they hold. Where other elements declare a name too, what refers to
+// it is left as it is, with the custom properties of the page, for each element to resolve from its own and those
+// around it (element_variables.h); the rules of generated boxes, which are no elements of the page's own, read it as
+// the root or the rule itself declares it.
 //
 // They are found in `document`, the page's parse (bounds.h).
 std::string pageWithPlainStyles(std::string_view html, const GumboNode& document, std::size_t substitutionBudget);

@@ -80,7 +80,7 @@ bool holdsRules(std::string_view atKeyword) {
     return atKeyword.ends_with("keyframes");
 }
 
-void rewriteRules(std::string_view rules, const RuleRewriter& rewrite, int depth, std::string& into) {
+void rewriteRules(std::string_view rules, const RuleWriter& write, int depth, std::string& into) {
     for (std::size_t at = 0; at < rules.size();) {
         if (isSpace(rules[at])) {
             ++at;
@@ -102,7 +102,7 @@ void rewriteRules(std::string_view rules, const RuleRewriter& rewrite, int depth
         }
         const std::string_view block = insideGroup(rules, stop);
         if (!prelude.starts_with('@')) {
-            into += std::string(prelude) + "{" + rewrite(prelude, block) + "}";
+            into += write(prelude, block);
             continue;
         }
         std::size_t nameEnd = 1;
@@ -116,10 +116,10 @@ void rewriteRules(std::string_view rules, const RuleRewriter& rewrite, int depth
             head = "@media " + *media;
         }
         if (!holdsRules(keyword)) {
-            into += head + "{" + rewrite("", block) + "}";
+            into += write("", block).insert(0, head);
         } else if (depth < deepestBlock) {
             into += head + "{";
-            rewriteRules(block, rewrite, depth + 1, into);
+            rewriteRules(block, write, depth + 1, into);
             into += "}";
         }
     }
@@ -140,9 +140,15 @@ std::optional<std::string> lightMedia(std::string_view queries) {
 }
 
 std::string rewrittenSheet(std::string_view sheet, const RuleRewriter& rewrite) {
+    return rewrittenRules(sheet, [&](std::string_view selectors, std::string_view declarations) {
+        return std::string(selectors) + "{" + rewrite(selectors, declarations) + "}";
+    });
+}
+
+std::string rewrittenRules(std::string_view sheet, const RuleWriter& write) {
     const std::string text = withoutComments(sheet);
     std::string rewritten;
-    rewriteRules(text, rewrite, 0, rewritten);
+    rewriteRules(text, write, 0, rewritten);
     return rewritten;
 }
 

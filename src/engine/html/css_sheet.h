@@ -19,4 +19,11 @@ using RuleRewriter = std::function<std::string(std::string_view selectors, std::
 // blocks nested too deep for any real sheet.
 std::string rewrittenSheet(std::string_view sheet, const RuleRewriter& rewrite);
 
+// Given a rule's selectors and its declarations, the rules that take its place, with their selectors and braces. For
+// an at-rule such as @font-face, the selectors are "" and its prelude is written before what this gives.
+using RuleWriter = std::function<std::string(std::string_view selectors, std::string_view declarations)>;
+
+// The style sheet as rewrittenSheet has it, with each rule as `write` has it.
+std::string rewrittenRules(std::string_view sheet, const RuleWriter& write);
+
 } // namespace engine::css

@@ -22,6 +22,15 @@ bool refersToVariables(std::string_view value) {
     return findWord(value, reference) != value.npos;
 }
 
+std::vector<std::string_view> namesReferredTo(std::string_view value) {
+    std::vector<std::string_view> names;
+    for (std::size_t at = 0; (at = findWord(value, reference, at)) != value.npos; at += reference.size()) {
+        const std::string_view inside = insideGroup(value, at + reference.size() - 1);
+        names.push_back(trimmed(inside.substr(0, findOutside(inside, ","))));
+    }
+    return names;
+}
+
 void Variables::declare(std::string_view name, std::string_view value, bool important) {
     const auto found = declared.find(name);
     if (found == declared.end()) {

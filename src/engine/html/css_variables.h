@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::css {
 
@@ -28,6 +29,8 @@ public:
     explicit Variables(SubstitutionBudget& budget, const Variables* outer = nullptr) : budget(budget), outer(outer) {}
     Variables(const Variables&) = delete;
     Variables& operator=(const Variables&) = delete;
+
+    bool declaresAny() const { return !declared.empty(); }
 
     // A later declaration of a name takes the place of an earlier one, unless only the earlier one is important.
     void declare(std::string_view name, std::string_view value, bool important);
@@ -64,5 +67,8 @@ private:
 
 // Whether the text refers to a custom property.
 bool refersToVariables(std::string_view value);
+
+// The names that the text's var() refer to, those in fallbacks too.
+std::vector<std::string_view> namesReferredTo(std::string_view value);
 
 } // namespace engine::css

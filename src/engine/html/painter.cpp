@@ -162,6 +162,7 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
     metrics->descent = metrics->height - metrics->ascent;
     metrics->x_height = size / 2;
     metrics->draw_spaces = decoration != litehtml::font_decoration_none;
+    font.height = metrics->height;
     return reinterpret_cast<Id>(&font);
 }
 
@@ -201,9 +202,19 @@ void HtmlPainter::split_text(const char* text, const TextSink& onWord, const Tex
     endWord();
 }
 
+HtmlPainter::Box HtmlPainter::textBox(const Box& given, Id font) const {
+    // A word's box is its font's height. A list's number comes in the box of its item's line, where the line's words
+    // are placed by splitting the leading, the smaller half above: so the number sits on their baseline.
+    if (!font) return given;
+    const int height = reinterpret_cast<const Font*>(font)->height;
+    if (height == given.height) return given;
+    const int leading = given.height - height;
+    return {given.x, given.y + leading - leading / 2, given.width, height};
+}
+
 void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::web_color color, const Box& box) {
     stop.check();
-    strokes.push_back({Stroke::Shape::Text, box, color, font, text});
+    strokes.push_back({Stroke::Shape::Text, textBox(box, font), color, font, text});
 }
 
 void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
@@ -214,7 +225,7 @@ void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& m
     if (!text.empty() && marker.font) {
         const int width = text_width(text.c_str(), marker.font);
         const Box box(marker.pos.right() - width, marker.pos.y, width, marker.pos.height);
-        strokes.push_back({Stroke::Shape::Text, box, marker.color, marker.font, text});
+        strokes.push_back({Stroke::Shape::Text, textBox(box, marker.font), marker.color, marker.font, text});
         return;
     }
     const auto shape = marker.marker_type == litehtml::list_style_type_circle   ? Stroke::Shape::Ring

@@ -90,11 +90,17 @@ public:
         // Those of the whole font; a word that others draw part of has more.
         Attributes decorations;
         bool lent = false;
+        // Of a line of it, in pixels.
+        int height = 0;
         // What its words measure, since a page measures the same few thousand words again and again.
         std::unordered_map<std::string, int, WordHash, std::equal_to<>> widths;
     };
 
 private:
+    // The box of a text as it is drawn: the font's height, within the box that litehtml gives it as a word is within
+    // its line.
+    Box textBox(const Box& given, Id font) const;
+
     // One thing that litehtml drew.
     struct Stroke {
         enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything, Gradient };

@@ -2,6 +2,7 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
+#include "engine/html/element_variables.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
@@ -52,11 +53,21 @@ protected:
     ~TextOwner() = default;
 };
 
+// What each element of a page makes of the custom properties in its styles.
+struct VariablesHeld {
+    ElementVariables variables;
+};
+
+const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
+    const auto* held = dynamic_cast<const VariablesHeld*>(element.get());
+    return held ? &held->variables : nullptr;
+}
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth, public TextOwner {
+class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -100,9 +111,17 @@ public:
         Tag::draw_stacking_context(device, x, y, clip, withPositioned);
     }
 
+    // Reading a block of declarations, as the library does and as resolving its custom properties does twice over,
+    // takes about a step for each few dozen bytes: a page that applies long blocks to many elements pays for it.
+    void add_style(const litehtml::tstring& style, const litehtml::tstring& baseUrl) override {
+        stop.check(static_cast<double>(style.size()) / 25);
+        variables.add(style, baseUrl, addToLibrary());
+    }
+
     void parse_styles(bool isReparse) override {
         stop.check();
         weight.clear();
+        variables.resolve(variablesOf(this->parent()), Tag::get_attr("style", nullptr), addToLibrary());
         colourBordersWithText(*this);
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
@@ -171,6 +190,7 @@ public:
             stop.check(std::exchange(this->placingInGrid, 0));
         const char* value = Tag::get_attr(name, otherwise);
         if (!value) return value;
+        if (std::strcmp(name, "style") == 0) return variables.styleAttribute(value);
         if (std::strcmp(name, "colspan") == 0) return spanText(columnSpan, columnsSpanned(value));
         if (std::strcmp(name, "rowspan") == 0) return spanText(rowSpan, rowsSpanned(value, *this));
         return value;
@@ -178,6 +198,10 @@ public:
 
 private:
     bool isRoot() const { return !this->parent(); }
+
+    ElementVariables::Add addToLibrary() {
+        return [this](const std::string& block, const std::string& baseUrl) { Tag::add_style(block, baseUrl); };
+    }
 
     static void refuseIf(std::string why) {
         if (!why.empty()) throw PageRefused{std::move(why)};

@@ -185,6 +185,88 @@ TEST(PlainStyles, SubstitutionIsBoundedButTakesAnOrdinaryLongPage) {
     });
 }
 
+// Custom properties are inherited: an element's own declarations, in its rules or its style attribute, hold for it
+// and all that it holds, over those of the elements around it.
+TEST(PlainStyles, CustomPropertiesThatElementsDeclareHoldForWhatTheyHold) {
+    const std::string text = "<h1>Privacy</h1><p>" + words;
+    const std::string card = "<div class=card>" + text + "</div>";
+    expectEachDrawnAlike({
+        {"declared in a rule",
+         "<style>.card{--ink:#eee;background:#222}.card p{color:var(--ink)}</style>" + card + text,
+         "<style>.card{background:#222}.card p{color:#eee}</style>" + card + text},
+        {"declared in an attribute", "<div style='--ink:#c00'><p style='color:var(--ink)'>" + words + "</div>",
+         "<div><p style='color:#c00'>" + words + "</div>"},
+        {"the nearest declaration, the root's the last",
+         "<style>:root{--ink:#00c}.card{--ink:#c00}p{color:var(--ink)}</style>" + text + card +
+             "<div style='--ink:#0a0'>" + card + text + "</div>",
+         "<style>p{color:#00c}.card p{color:#c00}</style>" + text + card + "<div>" + card +
+             "<h1>Privacy</h1><p style='color:#0a0'>" + words + "</div>"},
+        {"values of several words in shorthands",
+         "<style>.card{--pad:4px 30px;--rule:3px solid #c00;--font:bold 20px serif}"
+         ".card p{padding:var(--pad);border-left:var(--rule);font:var(--font)}</style>" +
+             card,
+         "<style>.card p{padding:4px 30px;border-left:3px solid #c00;font:bold 20px serif}</style>" + card},
+        {"declared by a later rule for the same element",
+         "<style>.x{color:var(--c)}.x.y{--c:#c00}</style><p class='x y'>" + words, "<p style='color:#c00'>" + words},
+        {"an important declaration over a later one",
+         "<style>p{--c:#c00 !important;color:var(--c)}.x{--c:#00c}</style><p class=x>" + words,
+         "<p style='color:#c00'>" + words},
+        {"computed where it is declared",
+         "<style>:root{--base:#c00}.card{--fg:var(--base)}.card p{--base:#00c;color:var(--fg)}</style>" + card,
+         "<style>.card p{color:#c00}</style>" + card},
+        {"a fallback for a circle around it",
+         "<div style='--a:var(--b);--b:var(--a)'><p style='color:var(--a, #c00)'>" + words + "</div>",
+         "<div><p style='color:#c00'>" + words + "</div>"},
+        {"a name that nothing around it declares, without a fallback",
+         "<style>.card{--ink:#c00}p{color:var(--ink)}h1{color:#0a0}</style>" + text,
+         "<style>h1{color:#0a0}</style>" + text},
+        {"a gradient",
+         "<style>.hero{--bg:linear-gradient(to right, #c00 50%, #00c 50%)}.hero div{background:var(--bg)}</style>"
+         "<div class=hero><div style='width:200px;height:40px'></div></div>",
+         "<div><div style='width:200px;height:40px;background:linear-gradient(to right, #c00 50%, #00c "
+         "50%)'></div></div>"},
+        {"in generated text, as the root has it",
+         "<style>:root{--mark:'A'}.card{--mark:'B'}p::before{content:var(--mark)}</style>" + card,
+         "<style>p::before{content:'A'}</style>" + card},
+    });
+}
+
+// However the elements of a page refer to one another's custom properties, what resolving them writes is bounded:
+// a page of such elements is shown, with what is beyond the bound left out. A long page of ordinary ones is shown in
+// full.
+TEST(PlainStyles, WhatElementsResolveIsBoundedButTakesAnOrdinaryLongPage) {
+    const std::string fonts = "-apple-system, BlinkMacSystemFont, \"Segoe UI\", Roboto, \"Helvetica Neue\", Arial, "
+                              "sans-serif, \"Apple Color Emoji\", \"Segoe UI Emoji\", \"Segoe UI Symbol\"";
+    const std::string card =
+        "<div class=card><p style='font-family:var(--font);color:var(--ink);border-left:var(--rule)'>";
+    const int cards = 1500;
+    const std::string ordinary = "<style>.card{--font:" + fonts + ";--ink:#333;--rule:3px solid #c00}</style>" +
+                                 repeated(card + words + "</div>", cards);
+    ASSERT_LT(ordinary.size(), largestPage);
+    ASSERT_GT(ordinary.size(), largestPage * 9 / 10);
+    expectDrawnAlike(ordinary, "<style>p{font-family:" + fonts + ";color:#333;border-left:3px solid #c00}</style>" +
+                                   repeated("<div><p>" + words + "</div>", cards));
+
+    // Each element doubles what its parent's name holds, refers to itself, and closes a circle with its parent.
+    const int depth = 400;
+    std::string nested;
+    for (int level = 1; level <= depth; ++level) {
+        const std::string name = "--v" + std::to_string(level), parent = "--v" + std::to_string(level - 1);
+        nested += "<div style='--a:var(--a)var(--a);" + name + ":var(" + parent + ") var(" + parent +
+                  ");--b:var(--c, var(" + name + "));--c:var(--b)'>";
+    }
+    const std::string text = "<p style='color:#c00;font-family:var(--v" + std::to_string(depth) + ")'>" + words;
+    expectDrawnAlike("<body style='--v0:" + repeated("x", 64) + "'>" + nested + text,
+                     repeated("<div>", depth) + "<p style='color:#c00'>" + words);
+
+    // A long custom property in a rule for thousands of elements: each would read it, and the page is refused.
+    std::string whyNot;
+    EXPECT_EQ(HtmlPage::layOut("<style>p{--long:" + repeated("x", 100'000) + "}</style>" + repeated("<p>x", 5000),
+                               viewWidth, viewHeight, whyNot),
+              nullptr);
+    EXPECT_NE(whyNot, "");
+}
+
 TEST(PlainStyles, GeneratedTextInSingleQuotesIsShown) {
     expectDrawnAlike("<style>p::before{content:'Note: '}li::after{content:' \\2014'}</style><p>" + words,
                      "<style>p::before{content:\"Note: \"}li::after{content:\" \\2014\"}</style><p>" + words);

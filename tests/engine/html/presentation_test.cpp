@@ -209,6 +209,32 @@ TEST(HtmlPresentation, DiscsCirclesAndSquaresAreDrawnInTheirShapes) {
     EXPECT_TRUE(square.cornerInked);
 }
 
+// The lowest row that holds dark ink between those columns, if any.
+std::optional<int> lowestInk(const Bitmap& picture, int fromColumn, int toColumn) {
+    for (int y = viewHeight; y-- > 0;) {
+        for (int x = fromColumn; x < toColumn; ++x)
+            if ((pixelAt(picture, x, y) & 0xff) < 0x80) return y;
+    }
+    return std::nullopt;
+}
+
+// A marker that is written stands on the baseline of its item's first line, whatever the height of its lines.
+TEST(HtmlPresentation, WrittenMarkersStandOnTheBaselineOfTheFirstLine) {
+    constexpr int indent = 80;
+    for (const std::string type : {"decimal", "lower-roman", "upper-alpha", "armenian"}) {
+        for (const std::string lineHeight : {"0.8", "1", "107%", "2"}) {
+            SCOPED_TRACE(type + " in lines of " + lineHeight);
+            const Bitmap picture =
+                painted("<body style='margin:0'><ol style='margin:0;padding-left:" + std::to_string(indent) +
+                        "px;list-style-type:" + type + "'><li style='font-size:20px;line-height:" + lineHeight +
+                        "'>xxx xxx</ol>");
+            const auto marker = lowestInk(picture, 0, indent), line = lowestInk(picture, indent, viewWidth);
+            ASSERT_TRUE(marker && line);
+            EXPECT_EQ(*marker, *line);
+        }
+    }
+}
+
 // The colours of a box's border of 6 px, in the middle of its sides and near its top right corner, on either side of
 // the line where the top and right sides meet.
 struct Bevel {
