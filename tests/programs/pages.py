@@ -6,6 +6,8 @@ import threading
 from pathlib import Path
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from PIL import Image
+
 from programs import Driver
 from test_driver import give_name
 
@@ -108,3 +110,12 @@ class PageTest:
         """Returns once the page has been asked for."""
         press(driver, "home_privacy_policy.png")
         self.pages.wait_for_request()
+
+    def shot_of(self, driver, page, name):
+        """The screen, as RGB bytes, once the page is shown; the view is closed again."""
+        self.pages.page = page
+        self.open_page(driver)
+        driver.do("settle", "frames 30", f"shot {self.folder / name}")
+        press(driver, "web_close.png")
+        with Image.open(self.folder / name) as shot:
+            return shot.convert("RGB").tobytes()

@@ -5,9 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image
-
-from pages import PageTest, Pages, press
+from pages import PageTest, Pages
 
 ITEMS = "<li>item" * 20
 # Numbers beyond what Roman numerals write, up to the largest that a list counts to.
@@ -23,21 +21,12 @@ class ListNumbersTest(PageTest, unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.pages = self.enterContext(Pages())
 
-    def shown(self, driver, page, name):
-        """The screen once the page is shown."""
-        self.pages.page = page
-        self.open_page(driver)
-        driver.do("settle", "frames 30", f"shot {self.folder / name}")
-        press(driver, "web_close.png")
-        with Image.open(self.folder / name) as shot:
-            return shot.convert("RGB").tobytes()
-
     def test_numbers_beyond_a_style_are_written_in_decimal(self):
         driver = self.at_home(self.folder / "data")
         for page, in_decimal in [(ROMAN, DECIMAL), (VALUES, VALUES_IN_DECIMAL)]:
             with self.subTest(page=page[:60]):
-                expected = self.shown(driver, in_decimal, "decimal.png")
-                shot = self.shown(driver, page, "page.png")
+                expected = self.shot_of(driver, in_decimal, "decimal.png")
+                shot = self.shot_of(driver, page, "page.png")
                 # With its text, black on white.
                 self.assertIn(bytes(3), shot)
                 self.assertEqual(shot, expected)

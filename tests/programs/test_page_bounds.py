@@ -9,8 +9,6 @@ import time
 import unittest
 from pathlib import Path
 
-from PIL import Image
-
 from pages import SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
 from programs import wait_until
 
@@ -137,14 +135,6 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not is_sanitized(driver.process):
             self.assertLess(memory_held(driver.process) - shown, 20)
-
-    def shot_of(self, driver, page, name):
-        self.pages.page = page
-        self.open_page(driver)
-        driver.do("settle", "frames 30", f"shot {self.folder / name}")
-        press(driver, "web_close.png")
-        with Image.open(self.folder / name) as shot:
-            return shot.convert("RGB").tobytes()
 
     def test_cells_that_span_no_rows_or_columns_are_laid_out_alike_at_every_launch(self):
         shots = []

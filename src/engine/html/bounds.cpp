@@ -75,15 +75,6 @@ private:
     std::size_t spent = 0;
 };
 
-const GumboVector* childrenOf(const GumboNode& node) {
-    switch (node.type) {
-    case GUMBO_NODE_DOCUMENT: return &node.v.document.children;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE: return &node.v.element.children;
-    default: return nullptr;
-    }
-}
-
 // The text of a <style> element.
 std::string styleSheetIn(const GumboNode& style) {
     std::string sheet;
@@ -124,6 +115,15 @@ std::string whyNotTree(const GumboNode& document) {
 }
 
 } // namespace
+
+const GumboVector* childrenOf(const GumboNode& node) {
+    switch (node.type) {
+    case GUMBO_NODE_DOCUMENT: return &node.v.document.children;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE: return &node.v.element.children;
+    default: return nullptr;
+    }
+}
 
 std::string whyNotParsed(std::string_view html, std::size_t largest,
                          const std::function<void(const GumboNode& document)>& readParse) {

@@ -27,6 +27,9 @@ constexpr std::size_t mostSubstituted = 4 * largestPage;
 // those, and placing it asks each of them for the room beside floats.
 constexpr double mostTextDepth = 20'000'000;
 
+// The children of a node of a parse, or null for a node that holds none.
+const GumboVector* childrenOf(const GumboNode& node);
+
 // Judges the decoded page from the parse that the layout library will make of it, run with the same parser and options.
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
 // within that too. A page longer than `largest` is refused before it is parsed. Once the page is found within

@@ -1,5 +1,6 @@
 #include "engine/html/css_page.h"
 
+#include "engine/html/bounds.h"
 #include "engine/html/css_declarations.h"
 #include "engine/html/css_scan.h"
 #include "engine/html/css_selectors.h"
@@ -43,15 +44,6 @@ struct PageStyles {
     std::vector<StyleAttribute> attributes;
     css::ElementFacts root, body;
 };
-
-const GumboVector* childrenOf(const GumboNode& node) {
-    switch (node.type) {
-    case GUMBO_NODE_DOCUMENT: return &node.v.document.children;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE: return &node.v.element.children;
-    default: return nullptr;
-    }
-}
 
 css::ElementFacts factsOf(const GumboElement& element) {
     css::ElementFacts facts{element.tag == GUMBO_TAG_HTML ? "html" : "body", {}};
