@@ -139,18 +139,20 @@ std::string presentationalHints(const litehtml::element& element) {
     return listHints(element);
 }
 
-void colourBordersWithText(litehtml::element& element) {
-    constexpr std::array<const char*, 4> sides{"border-top-color", "border-right-color", "border-bottom-color",
-                                               "border-left-color"};
-    std::string style;
-    const char* text = nullptr;
-    for (const char* side : sides) {
-        const char* colour = element.get_style_property(side, false);
-        if (!colour || !equalIgnoringCase(colour, "currentcolor")) continue;
-        if (!text) text = element.get_style_property("color", true, "black");
-        style += std::string(side) + ": " + text + ";";
+void colourBordersWithText(litehtml::element& element, litehtml::css_borders& borders) {
+    const std::array<std::pair<const char*, litehtml::css_border*>, 4> sides{{{"border-top-color", &borders.top},
+                                                                              {"border-right-color", &borders.right},
+                                                                              {"border-bottom-color", &borders.bottom},
+                                                                              {"border-left-color", &borders.left}}};
+    std::optional<litehtml::web_color> text;
+    for (const auto& [property, border] : sides) {
+        if (border->style == litehtml::border_style_none || border->style == litehtml::border_style_hidden) continue;
+        // A colour that the library cannot read, as it reads none of `currentcolor`, is left out of its styles.
+        const char* colour = element.get_style_property(property, false);
+        if (colour && !equalIgnoringCase(colour, "currentcolor")) continue;
+        if (!text) text = element.get_color("color", true, litehtml::web_color(0, 0, 0));
+        border->color = *text;
     }
-    if (!style.empty()) element.add_style(style, "");
 }
 
 } // namespace engine

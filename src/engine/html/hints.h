@@ -21,8 +21,8 @@ std::optional<int> htmlInteger(std::string_view text);
 // own, which win over them, as in browsers.
 std::string presentationalHints(const litehtml::element& element);
 
-// Gives the borders that the element's styles draw in `currentcolor` the colour of its text, which the library would
-// draw black. Called once the page's styles apply to the element, before the library reads them.
-void colourBordersWithText(litehtml::element& element);
+// Gives the borders of the element that its styles draw in `currentcolor`, or in no colour, the colour of its text,
+// which the library would draw black. Called once the library has read the element's styles into `borders`.
+void colourBordersWithText(litehtml::element& element, litehtml::css_borders& borders);
 
 } // namespace engine

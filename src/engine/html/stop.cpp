@@ -122,10 +122,10 @@ public:
         stop.check();
         weight.clear();
         variables.resolve(variablesOf(this->parent()), Tag::get_attr("style", nullptr), addToLibrary());
-        colourBordersWithText(*this);
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
+        colourBordersWithText(*this, this->m_css_borders);
         this->m_display =
             shownAs(this->get_style_property("display", false, ""),
                     this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);

@@ -120,7 +120,7 @@ TEST(HtmlPresentation, ATablesBorderAndCellpaddingDrawItsBordersAndPadItsCells) 
         {"border in the colour of the text", "<body style=color:#c00040><table border=3>" + cells,
          "<body style=color:#c00040><table style='border: 3px outset #c00040'>" +
              styledCells("border: 1px inset #c00040"),
-         "<body style=color:#c00040><table style='border: 3px outset'>" + styledCells("border: 1px inset")},
+         "<body style=color:#c00040><table>" + cells},
         {"border of no number", "<table border>" + cells, "<table style='border: 1px outset'>" + inset,
          "<table>" + cells},
         {"border of words", "<table border=thick>" + cells, "<table style='border: 1px outset'>" + inset,
@@ -149,6 +149,22 @@ TEST(HtmlPresentation, CellsAlignTheirTextAsTheirRowsAndRowGroupsSay) {
         {"a row group's", table(" valign=BOTTOM", "", ""), table("", "", styled("bottom")), table("", "", "")},
         {"a row's within its group's", table(" valign=bottom", " valign=top", ""), table("", "", styled("top")),
          table("", "", styled("bottom"))},
+    });
+}
+
+TEST(HtmlPresentation, ABorderInTheCurrentColourOrInNoneIsDrawnInTheColourOfTheText) {
+    const std::string inColour = "<p style='color:#c00040; border: 3px solid #c00040'>words";
+    const std::string black = "<p style='color:#c00040; border: 3px solid black'>words";
+    expectDrawnAsInCss({
+        {"in a style", "<p style='color:#c00040; border: 3px solid currentcolor'>words", inColour, black},
+        {"in a sheet", "<style>p { border: 3px solid currentColor }</style><p style='color:#c00040'>words", inColour,
+         black},
+        {"in none", "<p style='color:#c00040; border: 3px solid'>words", inColour, black},
+        {"of an inherited colour", "<div style='color:#c00040'><p style='border: 3px solid'>words</div>", inColour,
+         black},
+        {"on one side", "<p style='color:#c00040; border-left: 3px solid'>words",
+         "<p style='color:#c00040; border-left: 3px solid #c00040'>words",
+         "<p style='color:#c00040; border-left: 3px solid black'>words"},
     });
 }
 
