@@ -24,6 +24,15 @@ def status(process):
     return int(fields["Threads"]), int(fields["VmRSS"].split()[0]) // 1024
 
 
+def settled(process, most_threads):
+    """The threads and memory of the process once it runs no more than that many threads, or as they stand after
+    some seconds: a thread that ends a moment after a page closes is none that the page left behind."""
+    deadline = time.monotonic() + 5
+    while (now := status(process))[0] > most_threads and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return now
+
+
 def ends_in(log):
     """The layouts that heeded a stop, or that had given their page up by then, once it had taken as long as a page
     may take."""
@@ -44,7 +53,8 @@ class WebPageTest(PageTest, unittest.TestCase):
     def test_quitting_while_a_page_is_laid_out_ends_the_app_at_once_and_cleanly(self):
         for shape, page in SLOW_PAGES.items():
             self.pages.page = page
-            for seconds in [0.5, 1.5]:
+            # Each of them is given up after a second and a half of layout or more.
+            for seconds in [0.5, 1.0]:
                 with self.subTest(shape=shape, seconds=seconds):
                     log = self.folder / f"{shape} {seconds}.log"
                     driver = self.logged_at_home(self.folder / f"{shape} {seconds}", log)
@@ -67,19 +77,20 @@ class WebPageTest(PageTest, unittest.TestCase):
         driver = self.logged_at_home(self.folder / "data", log,
                                      preexec_fn=lambda: os.sched_setaffinity(0, {one_core}))
         seen = [status(driver.process)]
+        # The transfers' thread, the watch over the layouts and the thread that does them.
+        most_threads = seen[0][0] + 3
         shapes = list(SLOW_PAGES.values()) * 2
         for page in shapes:
             self.pages.page = page
             self.open_page(driver)
             time.sleep(2)
             press(driver, "web_close.png")
-            seen.append(status(driver.process))
+            seen.append(settled(driver.process, most_threads))
         time.sleep(3)
         seen.append(status(driver.process))
         print("threads and MB after each close:", seen)
         threads, memory = zip(*seen)
-        # The transfers' thread, the watch over the layouts and the thread that does them.
-        self.assertLessEqual(max(threads), threads[0] + 3)
+        self.assertLessEqual(max(threads), most_threads)
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not is_sanitized(driver.process):
             self.assertLessEqual(memory[-1], memory[0] + 100)
