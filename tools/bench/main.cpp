@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/store_keys.h"
 #include "drive/scratch_session.h"
+#include "engine/html/page.h"
 #include "engine/store.h"
 #include "engine/web_view.h"
 #include "server/listener.h"
@@ -12,7 +13,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <malloc.h>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -322,6 +327,44 @@ void refusedPrivacyPage(benchmark::State& state) {
     state.counters["core busy while refused page open %"] = 100 * percentile(shares, 0.5);
 }
 BENCHMARK(refusedPrivacyPage)->Iterations(3)->Unit(benchmark::kSecond);
+
+// A page of the tests' corpus of ordinary policies as a server has it: each section marked as repeated N times is
+// written out N times.
+std::string corpusPage(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string source = read.str();
+    static const std::regex repeated(R"(<!-- repeated: (\d+) -->([\s\S]*?)<!-- end of repeated -->)");
+    std::string page;
+    auto from = source.cbegin();
+    for (std::sregex_iterator match(source.begin(), source.end(), repeated), end; match != end; ++match) {
+        page.append(from, (*match)[0].first);
+        for (int count = std::stoi((*match)[1]); count > 0; --count)
+            page += (*match)[2].str();
+        from = (*match)[0].second;
+    }
+    return page.append(from, source.cend());
+}
+
+// Lays out every page of the corpus of ordinary policies, at the privacy page's width, as the view does.
+void corpusLayout(benchmark::State& state) {
+    std::vector<std::string> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(CORPUS_FOLDER))
+        if (entry.path().extension() == ".html") pages.push_back(corpusPage(entry.path()));
+    std::vector<double> times;
+    for ([[maybe_unused]] auto pass : state) {
+        const auto start = Clock::now();
+        for (const std::string& page : pages) {
+            std::string whyNot;
+            benchmark::DoNotOptimize(engine::HtmlPage::layOut(page, "text/html", 760, 1000, whyNot));
+        }
+        times.push_back(millisecondsSince(start));
+    }
+    state.counters["pages"] = static_cast<double>(pages.size());
+    state.counters["whole corpus median ms"] = percentile(times, 0.5);
+}
+BENCHMARK(corpusLayout)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
