@@ -17,9 +17,9 @@ namespace engine {
 // value has none that can be drawn.
 std::string gradientImage(std::string_view value);
 
-// Fills the box with the gradient that the image name stands for, and says whether it stood for one. Any name,
-// also one that a page wrote itself, is safe to try.
-bool paintGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box);
+// Makes the gradient that the image name stands for, laid over the box, the source of what is drawn next, and says
+// whether it stood for one. Any name, also one that a page wrote itself, is safe to try.
+bool useGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box);
 
 namespace css {
 

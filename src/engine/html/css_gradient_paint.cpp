@@ -106,7 +106,7 @@ Pattern radial(NameReader& name, const litehtml::position& box) {
 
 } // namespace
 
-bool paintGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box) {
+bool useGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box) {
     NameReader name(image);
     if (!name.take("gradient:")) return false;
     Pattern pattern = name.take("r") ? radial(name, box) : linear(name, box);
@@ -121,9 +121,7 @@ bool paintGradient(cairo_t* cairo, std::string_view image, const litehtml::posit
         ++stops;
     }
     if (stops < 2 || !name.done()) return false;
-    cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
     cairo_set_source(cairo, pattern.get());
-    cairo_fill(cairo);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/html/painter.h"
 
+#include "engine/html/corners.h"
 #include "engine/html/css_gradient.h"
 #include "engine/html/list_numbers.h"
 
@@ -212,9 +213,14 @@ HtmlPainter::Box HtmlPainter::textBox(const Box& given, Id font) const {
     return {given.x, given.y + leading - leading / 2, given.width, height};
 }
 
-void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::web_color color, const Box& box) {
+void HtmlPainter::draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) {
     stop.check();
     strokes.push_back({Stroke::Shape::Text, textBox(box, font), color, font, text});
+    // Any other device is the page's own.
+    if (device == 0 || device > fills.size()) return;
+    Stroke& stroke = strokes.back();
+    stroke.fill = static_cast<std::uint32_t>(device);
+    if (const auto& textColour = fills[device - 1].textColour) stroke.color = *textColour;
 }
 
 void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
@@ -236,10 +242,48 @@ void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& m
 
 void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
     stop.check();
+    const bool gradient = background.image.starts_with("gradient:");
+    if (filling) {
+        Fill& fill = fills[filling - 1];
+        // An inline element's text runs through the background of its first line.
+        if (std::exchange(fill.given, true)) return;
+        fill.box = background.clip_box;
+        fill.colour = background.color;
+        if (gradient) fill.gradient = background.image;
+        return;
+    }
+    const Corners corners = cornersInside(cornersOf(background.border_radius, background.border_box),
+                                          background.border_box, background.clip_box);
+    const std::uint32_t rounding = background.is_root ? 0 : keptCorners(corners);
+    lastBackground = {strokes.size(), rounding ? background.border_box : Box{}};
     const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
     strokes.push_back({shape, background.clip_box, background.color});
-    if (background.image.starts_with("gradient:"))
+    strokes.back().corners = rounding;
+    if (gradient) {
         strokes.push_back({Stroke::Shape::Gradient, background.clip_box, background.color, 0, background.image});
+        strokes.back().corners = rounding;
+    }
+}
+
+HtmlPainter::Id HtmlPainter::textFill(const std::function<void()>& drawBackground,
+                                      std::optional<litehtml::web_color> textColour) {
+    fills.push_back({.textColour = textColour});
+    const auto device = static_cast<std::uint32_t>(fills.size());
+    filling = device;
+    try {
+        drawBackground();
+    } catch (...) {
+        filling = 0;
+        throw;
+    }
+    filling = 0;
+    return device;
+}
+
+std::uint32_t HtmlPainter::keptCorners(const Corners& corners) {
+    if (corners.square()) return 0;
+    rounded.push_back(corners);
+    return static_cast<std::uint32_t>(rounded.size());
 }
 
 void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
@@ -257,38 +301,120 @@ void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, 
         {left, 3, Box(box.x, box.y, left.width, box.height)},
         {right, 1, Box(box.right() - right.width, box.y, right.width, box.height)},
     }};
+    const auto shown = [](const litehtml::border& border) {
+        return border.width > 0 && border.style > litehtml::border_style_hidden;
+    };
+    const auto colourOf = [](const litehtml::border& border, int at) {
+        const bool outset = border.style == litehtml::border_style_outset;
+        if (!outset && border.style != litehtml::border_style_inset) return border.color;
+        // An outset border is lit from the top left, as if its box stood out of the page; an inset one sinks in.
+        return bevelled(border.color, (at == 0 || at == 3) == outset);
+    };
+    const Corners corners = cornersOf(borders.radius, box);
+    if (!corners.square()) {
+        const auto width = [&](const litehtml::border& border) { return shown(border) ? border.width : 0; };
+        const Box inner(box.x + width(left), box.y + width(top), box.width - width(left) - width(right),
+                        box.height - width(top) - width(bottom));
+        const std::uint32_t rounding = keptCorners(corners);
+        keepBackgroundWithin(box, inner);
+        // Sides of one colour are drawn as one, so that no seam shows where they meet.
+        std::optional<litehtml::web_color> only;
+        bool oneColour = true;
+        for (const auto& [border, at, along] : sides) {
+            if (!shown(border)) continue;
+            const litehtml::web_color colour = colourOf(border, at);
+            if (only && (only->red != colour.red || only->green != colour.green || only->blue != colour.blue ||
+                         only->alpha != colour.alpha))
+                oneColour = false;
+            only = colour;
+        }
+        for (const auto& [border, at, along] : sides) {
+            if (!shown(border)) continue;
+            strokes.push_back({Stroke::Shape::RoundedBorder, box, colourOf(border, at), 0, {}, oneColour ? -1 : at,
+                               inner});
+            strokes.back().corners = rounding;
+            if (oneColour) break;
+        }
+        return;
+    }
     const Box inner(box.x + left.width, box.y + top.width, box.width - left.width - right.width,
                     box.height - top.width - bottom.width);
     for (const auto& [border, at, along] : sides) {
-        if (border.width <= 0 || border.style <= litehtml::border_style_hidden) continue;
-        const bool outset = border.style == litehtml::border_style_outset;
-        if (outset || border.style == litehtml::border_style_inset) {
-            // An outset border is lit from the top left, as if its box stood out of the page; an inset one sinks in.
-            const bool lit = (at == 0 || at == 3) == outset;
-            strokes.push_back({Stroke::Shape::Bevel, box, bevelled(border.color, lit), 0, {}, at, inner});
+        if (!shown(border)) continue;
+        if (border.style == litehtml::border_style_outset || border.style == litehtml::border_style_inset) {
+            strokes.push_back({Stroke::Shape::Bevel, box, colourOf(border, at), 0, {}, at, inner});
         } else {
             strokes.push_back({Stroke::Shape::Rectangle, along, border.color});
         }
     }
 }
 
+void HtmlPainter::keepBackgroundWithin(const Box& box, const Box& inner) {
+    const auto same = [](const Box& one, const Box& other) {
+        return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
+    };
+    const auto& [first, under] = lastBackground;
+    if (under.width <= 0 || !same(under, box)) return;
+    // A pixel in from each side that has a border, or none where that is all the border there is.
+    const auto in = [](int edge, int innerEdge) { return innerEdge - edge > 1 ? 1 : 0; };
+    const int left = in(box.left(), inner.left()), top = in(box.top(), inner.top()),
+              right = in(inner.right(), box.right()), bottom = in(inner.bottom(), box.bottom());
+    const Box within(box.x + left, box.y + top, box.width - left - right, box.height - top - bottom);
+    for (std::size_t at = first; at < strokes.size(); ++at) {
+        Stroke& background = strokes[at];
+        if (!background.corners || !same(background.box, box) ||
+            (background.shape != Stroke::Shape::Rectangle && background.shape != Stroke::Shape::Gradient))
+            continue;
+        background.inner = within;
+        background.corners = keptCorners(cornersInside(rounded[background.corners - 1], box, within));
+    }
+    lastBackground = {};
+}
+
 void HtmlPainter::drawKept(cairo_t* cairo, int top, int bottom) const {
     for (const Stroke& stroke : strokes) {
         const Box& box = stroke.box;
         if (stroke.shape != Stroke::Shape::Everything && (box.bottom() < top || box.top() > bottom)) continue;
-        inked(cairo, stroke.color);
-        switch (stroke.shape) {
-        case Stroke::Shape::Text: drawText(cairo, stroke.font, stroke.text.c_str(), box); break;
-        case Stroke::Shape::Dot: drawDot(cairo, box); break;
-        case Stroke::Shape::Ring: drawRing(cairo, box); break;
-        case Stroke::Shape::Bevel: drawBevel(cairo, box, stroke.inner, stroke.side); break;
-        case Stroke::Shape::Rectangle:
+        drawStroke(cairo, stroke);
+    }
+}
+
+void HtmlPainter::drawStroke(cairo_t* cairo, const Stroke& stroke) const {
+    const Box& box = stroke.box;
+    const Corners* corners = stroke.corners ? &rounded[stroke.corners - 1] : nullptr;
+    const auto fillBox = [&] {
+        if (corners) {
+            // A rounded background under its border keeps a pixel in from its edge, where the border's smoothing
+            // would let it show.
+            addRoundedBox(cairo, stroke.inner.width > 0 ? stroke.inner : box, *corners);
+        } else {
             cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
-            cairo_fill(cairo);
-            break;
-        case Stroke::Shape::Everything: cairo_paint(cairo); break;
-        case Stroke::Shape::Gradient: paintGradient(cairo, stroke.text, box); break;
         }
+        cairo_fill(cairo);
+    };
+    inked(cairo, stroke.color);
+    switch (stroke.shape) {
+    case Stroke::Shape::Text:
+        if (stroke.fill) {
+            const Fill& fill = fills[stroke.fill - 1];
+            if (fill.gradient.empty() || !useGradient(cairo, fill.gradient, fill.box)) inked(cairo, fill.colour);
+            drawText(cairo, stroke.font, stroke.text.c_str(), box);
+            if (stroke.color.alpha == 0) break;
+            inked(cairo, stroke.color);
+        }
+        drawText(cairo, stroke.font, stroke.text.c_str(), box);
+        break;
+    case Stroke::Shape::Dot: drawDot(cairo, box); break;
+    case Stroke::Shape::Ring: drawRing(cairo, box); break;
+    case Stroke::Shape::Bevel: drawBevel(cairo, box, stroke.inner, stroke.side); break;
+    case Stroke::Shape::Rectangle: fillBox(); break;
+    case Stroke::Shape::Everything: cairo_paint(cairo); break;
+    case Stroke::Shape::Gradient:
+        if (useGradient(cairo, stroke.text, box)) fillBox();
+        break;
+    case Stroke::Shape::RoundedBorder:
+        if (corners) fillRoundedBorder(cairo, box, stroke.inner, *corners, stroke.side);
+        break;
     }
 }
 

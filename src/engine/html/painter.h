@@ -1,21 +1,26 @@
 #pragma once
 
 #include "engine/fonts.h"
+#include "engine/html/corners.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/stop.h"
 
 #include <litehtml/litehtml.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
 // Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and gradients,
-// and straight borders, bevelled where they are inset or outset. Going through a whole page takes long, and longer
+// and borders, bevelled where they are inset or outset, all with square or rounded corners; also text filled with
+// its element's background. Going through a whole page takes long, and longer
 // the deeper it nests, so the part of it that is in view is drawn from what was kept. Its fonts come from a font map
 // of its own, so that it can measure on one thread while others draw text. Once the stop is asked for, its measures
 // and the elements it makes throw LayoutStopped.
@@ -29,6 +34,11 @@ public:
 
     // Draws what was kept that lies between those heights, in page pixels.
     void drawKept(cairo_t* cairo, int top, int bottom) const;
+
+    // Keeps the background that `drawBackground` draws as a paint for text, rather than drawing its box, and gives
+    // the device on which text is drawn through it. Such text is drawn in its own colour over that paint, or in
+    // `textColour` where that is given; a transparent one leaves the paint alone.
+    Id textFill(const std::function<void()>& drawBackground, std::optional<litehtml::web_color> textColour);
 
     Id create_font(const char* families, int size, int weight, litehtml::font_style style, unsigned decoration,
                    litehtml::font_metrics* metrics) override;
@@ -103,16 +113,35 @@ private:
 
     // One thing that litehtml drew.
     struct Stroke {
-        enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything, Gradient };
+        enum class Shape { Text, Dot, Ring, Rectangle, Bevel, Everything, Gradient, RoundedBorder };
         Shape shape;
         Box box;
         litehtml::web_color color;
         Id font = 0;
         std::string text{};
-        // A bevel is one side of a border, top, right, bottom or left, between the box and this box inside it.
+        // A bevel is one side of a border, top, right, bottom or left, between the box and this box inside it. A
+        // rounded border is that side of one, or the whole border for none.
         int side = 0;
         Box inner{};
+        // Of a rectangle, a gradient or a rounded border, the place of its corners among `rounded`, after one; of
+        // text, the place of the paint that it is drawn through among `fills`, after one. None is 0.
+        std::uint32_t corners = 0, fill = 0;
     };
+
+    // The background of an element whose text is drawn through it.
+    struct Fill {
+        bool given = false;
+        Box box{};
+        litehtml::web_color colour{0, 0, 0, 0};
+        std::string gradient{};
+        std::optional<litehtml::web_color> textColour{};
+    };
+
+    std::uint32_t keptCorners(const Corners& corners);
+    // Keeps the rounded background just drawn under the border of its box, should that be the box, inside the
+    // border's outer edge.
+    void keepBackgroundWithin(const Box& box, const Box& inner);
+    void drawStroke(cairo_t* cairo, const Stroke& stroke) const;
 
     Box view;
     LayoutStop stop;
@@ -122,6 +151,12 @@ private:
     // The strokes use them after litehtml has let them go.
     std::vector<std::unique_ptr<Font>> fonts;
     std::vector<Stroke> strokes;
+    std::vector<Corners> rounded;
+    std::vector<Fill> fills;
+    // Where the strokes of the last rounded background begin, and its border box.
+    std::pair<std::size_t, Box> lastBackground{};
+    // The fill, after one, that the backgrounds drawn now are kept for.
+    std::uint32_t filling = 0;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/html/row_order.h"
 #include "engine/html/table_boxes.h"
 #include "engine/html/tables.h"
+#include "engine/html/text_fill.h"
 
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_base.h>
@@ -102,7 +103,14 @@ public:
     void draw_children(litehtml::uint_ptr device, int x, int y, const litehtml::position* clip,
                        litehtml::draw_flag flag, int zIndex) override {
         stop.check(static_cast<double>(this->m_children.size()) / 20);
-        Tag::draw_children(device, x, y, clip, flag, zIndex);
+        Tag::draw_children(textFill ? textFill : device, x, y, clip, flag, zIndex);
+    }
+
+    // An element whose text is filled with its background keeps that background for the text that it holds, which
+    // is drawn after it, as its children are.
+    void draw_background(litehtml::uint_ptr device, int x, int y, const litehtml::position* clip) override {
+        if (!fillsText) return Tag::draw_background(device, x, y, clip);
+        textFill = drawTextFill(*this, [&] { Tag::draw_background(device, x, y, clip); });
     }
 
     void draw_stacking_context(litehtml::uint_ptr device, int x, int y, const litehtml::position* clip,
@@ -126,6 +134,7 @@ public:
         // them is measured.
         Tag::parse_styles(true);
         colourBordersWithText(*this, this->m_css_borders);
+        fillsText = fillsTextWithBackground(*this);
         this->m_display =
             shownAs(this->get_style_property("display", false, ""),
                     this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
@@ -217,6 +226,9 @@ private:
     mutable std::string columnSpan, rowSpan, weight;
     std::size_t generatedBytes = 0;
     bool generatedTextCounted = false;
+    bool fillsText = false;
+    // The device that its text is drawn on, once its background is kept for it.
+    litehtml::uint_ptr textFill = 0;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item
