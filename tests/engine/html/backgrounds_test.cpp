@@ -171,11 +171,14 @@ TEST(HtmlBackgrounds, TextFilledWithItsBackgroundIsDrawnInThatBackground) {
          "-webkit-text-fill-color:transparent}</style>" +
              std::string("<h1 class=title>Your privacy <span>matters</span></h1><p>We keep little."),
          red},
-        {"a gradient that cannot be drawn, in its first colour",
-         styled("background:conic-gradient(#c00,#00c);-webkit-background-clip:text;color:transparent"), red},
         {"with no background, nothing", styled("-webkit-background-clip:text;color:transparent"),
          styled("color:transparent")},
     });
+    // Where browsers draw a gradient of another kind, at least its first colour shows through.
+    EXPECT_EQ(largestDifference(
+                  painted(styled("background:conic-gradient(#c00,#00c);-webkit-background-clip:text;color:transparent")),
+                  painted(red)),
+              0);
 }
 
 // A gradient of two halves through text draws each half of it as text in that half's colour would be drawn.
@@ -187,13 +190,15 @@ TEST(HtmlBackgrounds, AGradientIsDrawnThroughTheTextThatItsBackgroundIsClippedTo
         const char* name;
         std::string filled, text;
     };
-    const std::string fill = "-webkit-background-clip:text;-webkit-text-fill-color:transparent;background:";
+    const auto filled = [](const std::string& gradient) {
+        return "background:" + gradient + ";-webkit-background-clip:text;-webkit-text-fill-color:transparent";
+    };
     for (const Halves& each : std::vector<Halves>{
-             {"a gradient to the right", fill + "linear-gradient(to right, #c00 50%, #00c 50%)", "Privacy"},
-             {"a prefixed gradient from the left", fill + "-webkit-linear-gradient(left, #c00 50%, #00c 50%)",
+             {"a gradient to the right", filled("linear-gradient(to right, #c00 50%, #00c 50%)"), "Privacy"},
+             {"a prefixed gradient from the left", filled("-webkit-linear-gradient(left, #c00 50%, #00c 50%)"),
               "Privacy"},
              {"over a link, whose colour the fill's colour overrides",
-              fill + "linear-gradient(90deg, #c00 50%, #00c 50%)", "Pri<a>vacy</a>"},
+              filled("linear-gradient(90deg, #c00 50%, #00c 50%)"), "Pri<a>vacy</a>"},
          }) {
         SCOPED_TRACE(each.name);
         std::string plainText = each.text;
