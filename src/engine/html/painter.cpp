@@ -267,6 +267,7 @@ void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_pain
 
 HtmlPainter::Id HtmlPainter::textFill(const std::function<void()>& drawBackground,
                                       std::optional<litehtml::web_color> textColour) {
+    stop.check();
     fills.push_back({.textColour = textColour});
     const auto device = static_cast<std::uint32_t>(fills.size());
     filling = device;

@@ -171,6 +171,9 @@ TEST(HtmlBackgrounds, TextFilledWithItsBackgroundIsDrawnInThatBackground) {
          "-webkit-text-fill-color:transparent}</style>" +
              std::string("<h1 class=title>Your privacy <span>matters</span></h1><p>We keep little."),
          red},
+        {"a word of a paragraph", "<p>We <span style='background:#c00;-webkit-background-clip:text;color:transparent'>keep"
+                                  "</span> little.",
+         "<p>We <span style='color:#c00'>keep</span> little."},
         {"with no background, nothing", styled("-webkit-background-clip:text;color:transparent"),
          styled("color:transparent")},
     });
