@@ -100,8 +100,7 @@ void addRoundedBox(cairo_t* cairo, const litehtml::position& box, const Corners&
     constexpr double quarter = std::numbers::pi / 2;
     cairo_new_sub_path(cairo);
     addCorner(cairo, {left + r[topLeftX], top + r[topLeftY]}, r[topLeftX], r[topLeftY], 2 * quarter, {left, top});
-    addCorner(cairo, {right - r[topRightX], top + r[topRightY]}, r[topRightX], r[topRightY], 3 * quarter,
-              {right, top});
+    addCorner(cairo, {right - r[topRightX], top + r[topRightY]}, r[topRightX], r[topRightY], 3 * quarter, {right, top});
     addCorner(cairo, {right - r[bottomRightX], bottom - r[bottomRightY]}, r[bottomRightX], r[bottomRightY], 0,
               {right, bottom});
     addCorner(cairo, {left + r[bottomLeftX], bottom - r[bottomLeftY]}, r[bottomLeftX], r[bottomLeftY], quarter,

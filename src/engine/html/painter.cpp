@@ -331,8 +331,8 @@ void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, 
         }
         for (const auto& [border, at, along] : sides) {
             if (!shown(border)) continue;
-            strokes.push_back({Stroke::Shape::RoundedBorder, box, colourOf(border, at), 0, {}, oneColour ? -1 : at,
-                               inner});
+            strokes.push_back(
+                {Stroke::Shape::RoundedBorder, box, colourOf(border, at), 0, {}, oneColour ? -1 : at, inner});
             strokes.back().corners = rounding;
             if (oneColour) break;
         }

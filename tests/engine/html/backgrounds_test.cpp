@@ -74,8 +74,7 @@ TEST(HtmlBackgrounds, RoundedCornersAreDrawnAsEachWayOfWritingThemSays) {
         {"the shorthand and the four corners", box("border-radius:12px 4px 20px 8px"),
          box("border-top-left-radius:12px;border-top-right-radius:4px;border-bottom-right-radius:20px;"
              "border-bottom-left-radius:8px")},
-        {"two values, for opposite corners", box("border-radius:16px 4px"),
-         box("border-radius:16px 4px 16px 4px")},
+        {"two values, for opposite corners", box("border-radius:16px 4px"), box("border-radius:16px 4px 16px 4px")},
         {"percentages of the box's width and height", box("border-radius:10%"), box("border-radius:20px / 6px")},
         {"elliptical corners", box("border-radius:30px 10px / 15px 5px"),
          box("border-top-left-radius:30px 15px;border-top-right-radius:10px 5px;"
@@ -90,8 +89,7 @@ TEST(HtmlBackgrounds, RoundedCornersAreDrawnAsEachWayOfWritingThemSays) {
          "<div style='width:100px;height:60px;background:#c00;float:left;border-radius:16px 0 0 16px'></div>"
          "<div style='width:100px;height:60px;background:#00c;float:left;border-radius:0 16px 16px 0'></div>",
          3},
-        {"a border, and a box in a box",
-         box("width:188px;height:48px;border:6px solid #048;border-radius:20px"),
+        {"a border, and a box in a box", box("width:188px;height:48px;border:6px solid #048;border-radius:20px"),
          "<div style='width:188px;height:48px;padding:6px;background:#048;border-radius:20px'>"
          "<div style='width:188px;height:48px;background:#c00;border-radius:14px'></div></div>",
          8},
@@ -164,24 +162,26 @@ TEST(HtmlBackgrounds, TextFilledWithItsBackgroundIsDrawnInThatBackground) {
     expectDrawnAlike({
         {"prefixed, with a transparent fill",
          styled("background:#c00;-webkit-background-clip:text;-webkit-text-fill-color:transparent"), red},
-        {"unprefixed, with a transparent colour", styled("background-color:#c00;background-clip:text;color:transparent"),
-         red},
+        {"unprefixed, with a transparent colour",
+         styled("background-color:#c00;background-clip:text;color:transparent"), red},
         {"from a sheet, over a colour of its own",
          "<style>.title{color:#123;background:#c00;-webkit-background-clip:text;background-clip:text;"
          "-webkit-text-fill-color:transparent}</style>" +
              std::string("<h1 class=title>Your privacy <span>matters</span></h1><p>We keep little."),
          red},
-        {"a word of a paragraph", "<p>We <span style='background:#c00;-webkit-background-clip:text;color:transparent'>keep"
-                                  "</span> little.",
+        {"a word of a paragraph",
+         "<p>We <span style='background:#c00;-webkit-background-clip:text;color:transparent'>keep"
+         "</span> little.",
          "<p>We <span style='color:#c00'>keep</span> little."},
         {"with no background, nothing", styled("-webkit-background-clip:text;color:transparent"),
          styled("color:transparent")},
     });
     // Where browsers draw a gradient of another kind, at least its first colour shows through.
-    EXPECT_EQ(largestDifference(
-                  painted(styled("background:conic-gradient(#c00,#00c);-webkit-background-clip:text;color:transparent")),
-                  painted(red)),
-              0);
+    EXPECT_EQ(
+        largestDifference(
+            painted(styled("background:conic-gradient(#c00,#00c);-webkit-background-clip:text;color:transparent")),
+            painted(red)),
+        0);
 }
 
 // A gradient of two halves through text draws each half of it as text in that half's colour would be drawn.
