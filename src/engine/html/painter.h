@@ -20,10 +20,10 @@ namespace engine {
 
 // Measures for litehtml, and keeps what litehtml draws once: text, list markers, background colours and gradients,
 // and borders, bevelled where they are inset or outset, all with square or rounded corners; also text filled with
-// its element's background. Going through a whole page takes long, and longer
-// the deeper it nests, so the part of it that is in view is drawn from what was kept. Its fonts come from a font map
-// of its own, so that it can measure on one thread while others draw text. Once the stop is asked for, its measures
-// and the elements it makes throw LayoutStopped.
+// its element's background. Going through a whole page takes long, and longer the deeper it nests, so the part of
+// it that is in view is drawn from what was kept. Its fonts come from a font map of its own, so that it can measure
+// on one thread while others draw text. Once the stop is asked for, its measures and the elements it makes throw
+// LayoutStopped.
 class HtmlPainter final : public litehtml::document_container {
 public:
     using Id = litehtml::uint_ptr;
