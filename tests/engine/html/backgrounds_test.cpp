@@ -150,6 +150,29 @@ TEST(HtmlBackgrounds, EachSideOfARoundedBorderIsDrawnInItsOwnColour) {
     EXPECT_EQ(pixelAt(accent, 10 + 197, 10 + 30), 0xffcc0000u);
 }
 
+// Whatever a page writes for its corners, its boxes are drawn within themselves: here, within 270 by 130 pixels.
+TEST(HtmlBackgrounds, CornersOfAnySizeAreDrawnWithinTheirBox) {
+    for (const std::string corners : {
+             "border-radius:1e30px",
+             "border-radius:-1e30px",
+             "border-radius:100000000%",
+             "border-radius:2147483647px",
+             "border-radius:1px / 1e9px",
+             "border-radius:50%;width:0",
+             "border-radius:30px;height:0",
+             "border-radius:40px;border:50px solid #00c;width:10px;height:10px",
+             "border-radius:40px;border-width:30px 0;border-style:solid;border-color:#c00 #00c;height:10px",
+         }) {
+        SCOPED_TRACE(corners);
+        const Bitmap picture = painted("<div style='width:200px;height:60px;background:#c00;" + corners + "'></div>");
+        int outside = 0;
+        for (int y = 0; y < viewHeight; ++y)
+            for (int x = 0; x < viewWidth; ++x)
+                outside += (x >= 270 || y >= 130) && pixelAt(picture, x, y) != white ? 1 : 0;
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 // Text filled with its background: pages make its colour transparent, so that the background shows through it.
 TEST(HtmlBackgrounds, TextFilledWithItsBackgroundIsDrawnInThatBackground) {
     const std::string heading = "<h1 style='{}'>Your privacy <span>matters</span></h1><p>We keep little.";
