@@ -317,18 +317,20 @@ void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, 
         const Box inner(box.x + width(left), box.y + width(top), box.width - width(left) - width(right),
                         box.height - width(top) - width(bottom));
         const std::uint32_t rounding = keptCorners(corners);
-        keepBackgroundWithin(box, inner);
         // Sides of one colour are drawn as one, so that no seam shows where they meet.
         std::optional<litehtml::web_color> only;
-        bool oneColour = true;
+        bool oneColour = true, opaque = true;
         for (const auto& [border, at, along] : sides) {
             if (!shown(border)) continue;
             const litehtml::web_color colour = colourOf(border, at);
             if (only && (only->red != colour.red || only->green != colour.green || only->blue != colour.blue ||
                          only->alpha != colour.alpha))
                 oneColour = false;
+            opaque = opaque && colour.alpha == 255;
             only = colour;
         }
+        // Under a border that lets it show through, the background reaches the outer edge.
+        if (opaque) keepBackgroundWithin(box, inner);
         for (const auto& [border, at, along] : sides) {
             if (!shown(border)) continue;
             strokes.push_back(

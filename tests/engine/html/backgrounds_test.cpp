@@ -48,8 +48,8 @@ int largestDifference(const Bitmap& one, const Bitmap& other) {
 }
 
 // A page that uses a rule, the same page written another way, and how far a channel of a pixel may differ between
-// them: where one page draws an edge over a colour that the other draws beside it, the smoothing of that edge is
-// rounded otherwise.
+// them: where one page draws an edge over a colour that the other draws beside it, the smoothed pixels of that edge
+// mix their colours otherwise, and more so under a border that lets the colour beneath it show.
 struct Case {
     const char* name;
     std::string page, otherwise;
@@ -93,6 +93,11 @@ TEST(HtmlBackgrounds, RoundedCornersAreDrawnAsEachWayOfWritingThemSays) {
          "<div style='width:188px;height:48px;padding:6px;background:#048;border-radius:20px'>"
          "<div style='width:188px;height:48px;background:#c00;border-radius:14px'></div></div>",
          8},
+        {"a translucent border, over its background",
+         box("width:188px;height:48px;border:6px solid rgba(0,0,0,0.5);border-radius:20px"),
+         "<div style='width:188px;height:48px;padding:6px;background:#660000;border-radius:20px'>"
+         "<div style='width:188px;height:48px;background:#c00;border-radius:14px'></div></div>",
+         40},
         {"a border thicker than its corners are round, with a square inner edge",
          box("width:180px;height:40px;border:10px solid #048;border-radius:8px"),
          "<div style='width:180px;height:40px;padding:10px;background:#048;border-radius:8px'>"
