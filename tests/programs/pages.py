@@ -8,8 +8,13 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from PIL import Image
 
-from programs import Driver
+from programs import Driver, wait_until
 from test_driver import give_name
+
+# What the app's whole log says as a page's layout begins, and as one that a stop was asked of ends, with why.
+LAYING_OUT = "laying out "
+STOPPED_LAYING_OUT = "stopped laying out "
+HEEDED_STOP = "its layout was stopped"
 
 
 def words(count):
@@ -81,6 +86,48 @@ class Pages:
     def wait_for_request(self):
         if not self.asked.acquire(timeout=60):
             raise TimeoutError("the page was never asked for")
+
+
+class LogLines:
+    """The lines of an app's whole log, read in order as the app writes them."""
+
+    def __init__(self, path):
+        self.file = path.open()
+        self.unfinished = ""
+        self.unread = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.file.close()
+
+    def wait_for(self, wanted, what, meanwhile=lambda: None):
+        """The next line that is wanted, as soon as the app has written it; the lines before it are passed over.
+        `meanwhile` is done between looks."""
+
+        def look():
+            *lines, self.unfinished = (self.unfinished + self.file.read()).split("\n")
+            self.unread += lines
+            while self.unread:
+                if wanted(line := self.unread.pop(0)):
+                    return line
+            meanwhile()
+            return None
+
+        return wait_until(look, what)
+
+
+def layout_ends(log_text):
+    """What became of each layout that the log shows begun: "heeded" a stop that was asked of it, "ran on" past one
+    to some other end, or "ended" before any stop was asked of it, which then proves nothing about stops."""
+    ends = []
+    for line in log_text.splitlines():
+        if line.startswith(LAYING_OUT):
+            ends.append("ended")
+        elif line.startswith(STOPPED_LAYING_OUT) and ends and ends[-1] == "ended":
+            ends[-1] = "heeded" if line.endswith(": " + HEEDED_STOP) else "ran on"
+    return ends
 
 
 def is_sanitized(process):
