@@ -151,7 +151,20 @@ class PageTest:
     """For a test case that serves its own pages: `self.folder` and `self.pages` are the test's."""
 
     def at_home(self, data_folder, *options, **popen):
-        return reach_home(self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen)))
+        """Without a log of the test's own, the whole log goes to a file beside the data folder, for `shown`."""
+        log = None if "stderr" in popen else Path(f"{data_folder}.log")
+        if log:
+            options = (*options, "--verbose")
+            popen["stderr"] = self.enterContext(log.open("w"))
+        driver = self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen))
+        driver.log = log and self.enterContext(LogLines(log))
+        return reach_home(driver)
+
+    @staticmethod
+    def shown(driver):
+        """Once the page that was asked for has been shown, or has failed, however long its layout takes."""
+        driver.log.wait_for(lambda line: line.startswith("finished loading"), "the page to be shown or refused",
+                            lambda: driver.do("settle"))
 
     def open_page(self, driver):
         """Returns once the page has been asked for."""
@@ -162,7 +175,8 @@ class PageTest:
         """The screen, as RGB bytes, once the page is shown; the view is closed again."""
         self.pages.page = page
         self.open_page(driver)
-        driver.do("settle", "frames 30", f"shot {self.folder / name}")
+        self.shown(driver)
+        driver.do("frames 30", f"shot {self.folder / name}")
         press(driver, "web_close.png")
         with Image.open(self.folder / name) as shot:
             return shot.convert("RGB").tobytes()
