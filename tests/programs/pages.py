@@ -118,6 +118,12 @@ class LogLines:
         return wait_until(look, what)
 
 
+def about_loads(log_text):
+    """The lines of a log that tell of the loads of pages, for a failure's message."""
+    return "\n".join(line for line in log_text.splitlines() if "loading " in line or "laying out " in line
+                     or line.startswith("cannot show"))
+
+
 def layout_ends(log_text):
     """What became of each layout that the log shows begun: "heeded" a stop that was asked of it, "ran on" past one
     to some other end, or "ended" before any stop was asked of it, which then proves nothing about stops."""

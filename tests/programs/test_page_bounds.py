@@ -8,7 +8,8 @@ import time
 import unittest
 from pathlib import Path
 
-from pages import LAYING_OUT, SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
+from pages import (LAYING_OUT, SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, about_loads, is_sanitized, nested, press,
+                   words)
 from programs import wait_until
 
 LONG_LAYOUT = "its layout takes too long"
@@ -104,7 +105,7 @@ class PageBoundsTest(PageTest, unittest.TestCase):
             self.pages.wait_for_request()
             self.settle_until_refused(driver, log, reason, times)
         layouts = [line for line in log.read_text().splitlines() if line.startswith(LAYING_OUT)]
-        self.assertEqual(len(layouts), 1, log.read_text()[-2000:])
+        self.assertEqual(len(layouts), 1, about_loads(log.read_text()))
 
     def test_a_refused_page_gives_back_the_memory_that_its_layout_took(self):
         log = self.folder / "app.log"

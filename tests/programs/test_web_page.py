@@ -7,7 +7,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from pages import LAYING_OUT, SLOW_PAGES, LogLines, PageTest, Pages, is_sanitized, layout_ends, press
+from pages import LAYING_OUT, SLOW_PAGES, LogLines, PageTest, Pages, about_loads, is_sanitized, layout_ends, press
 from programs import wait_until
 
 # A quit takes a fraction of a second, and the page's layout seconds, many more in the sanitized build: this only
@@ -67,7 +67,7 @@ class WebPageTest(PageTest, unittest.TestCase):
             # A report of the sanitizers also ends the app with another code.
             self.assertEqual(driver.process.returncode, 0, log.read_text()[-2000:])
             ends = layout_ends(log.read_text())
-            self.assertEqual(len(ends), 1, log.read_text()[-2000:])
+            self.assertEqual(len(ends), 1, about_loads(log.read_text()))
             if ends != ["ended"]:
                 break
         return ends[0], log.read_text()
@@ -77,8 +77,10 @@ class WebPageTest(PageTest, unittest.TestCase):
             self.pages.page = page
             with self.subTest(shape=shape):
                 end, log = self.quit_during_layout(shape)
+                self.assertNotEqual(end, "ended", f"its layout had ended before each of {QUITS_TRIED} quits: the "
+                                                  "page no longer takes long enough to show that a quit stops it")
                 # A layout that ran on past the quit would have held it up until it was done.
-                self.assertEqual(end, "heeded", log[-2000:])
+                self.assertEqual(end, "heeded", about_loads(log))
 
     def test_slow_pages_closed_again_and_again_on_one_core_leave_no_threads_or_memory_behind(self):
         one_core = min(os.sched_getaffinity(0))
@@ -109,7 +111,7 @@ class WebPageTest(PageTest, unittest.TestCase):
         # Each layout heeded the close of its page, unless it had ended before the close came.
         ends = layout_ends(log.read_text())
         print("what became of the layouts:", ends)
-        self.assertNotIn("ran on", ends, log.read_text()[-2000:])
+        self.assertNotIn("ran on", ends, about_loads(log.read_text()))
         self.assertIn("heeded", ends, "no close came while its page was laid out")
 
 
