@@ -100,11 +100,11 @@ class WebPageTest(PageTest, unittest.TestCase):
                 # Until the layout has heeded the close, or five seconds have passed.
                 driver.do("settle")
                 seen.append(settled(driver.process, most_threads))
+                self.assertLessEqual(seen[-1][0], most_threads, f"threads and MB after each close: {seen}")
         print("threads and MB after each close:", seen)
         sanitized = is_sanitized(driver.process)
         driver.process.communicate(timeout=QUIT_SECONDS)
-        threads, memory = zip(*seen)
-        self.assertLessEqual(max(threads), most_threads)
+        memory = [megabytes for _, megabytes in seen]
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not sanitized:
             self.assertLessEqual(memory[-1], memory[0] + 100)
