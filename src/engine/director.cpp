@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/http.h"
+#include "engine/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,9 +77,11 @@ void Director::runFrame() {
 }
 
 void Director::changeScene() {
+    // Input waits for the end of a change, which the whole log tells of, as the screen alone cannot.
     const auto dropOutgoing = [this] {
         outgoing->setOnStage(false);
         keepUntilFrameEnd(std::exchange(outgoing, nullptr));
+        logInfo("a change of scene is over");
     };
     if (outgoing && ++transitionFrame >= framesIn(transition.seconds)) dropOutgoing();
     if (outgoing || !pending) return;
@@ -88,6 +91,7 @@ void Director::changeScene() {
     transition = pendingTransition;
     transitionFrame = 0;
     scene->setOnStage(true);
+    if (outgoing) logInfo("a change of scene begins");
     if (outgoing && transition.kind == Transition::Kind::Cut) dropOutgoing();
 }
 

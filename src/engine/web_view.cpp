@@ -75,9 +75,10 @@ void WebView::startLoad() {
                  if (!response.succeeded()) return;
                  laidOut->page = HtmlPage::layOut(response.body, response.contentType, width, height, laidOut->whyNot,
                                                   stop, loaded);
-                 // Nobody hears of this load again.
-                 if (!laidOut->page && stop.stop_requested())
-                     logInfo("stopped laying out ", loaded, ": ", laidOut->whyNot);
+                 // Nobody hears of this load again, even of a page that was laid out all the same.
+                 if (stop.stop_requested())
+                     logInfo("stopped laying out ", loaded, ": ",
+                             laidOut->page ? "it was laid out all the same" : laidOut->whyNot);
              }});
 }
 

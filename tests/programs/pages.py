@@ -8,8 +8,13 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from PIL import Image
 
-from programs import Driver
+from programs import Driver, wait_until
 from test_driver import give_name
+
+# What the app's whole log says as a page's layout begins, and as one that a stop was asked of ends, with why.
+LAYING_OUT = "laying out "
+STOPPED_LAYING_OUT = "stopped laying out "
+HEEDED_STOP = "its layout was stopped"
 
 
 def words(count):
@@ -83,6 +88,54 @@ class Pages:
             raise TimeoutError("the page was never asked for")
 
 
+class LogLines:
+    """The lines of an app's whole log, read in order as the app writes them."""
+
+    def __init__(self, path):
+        self.file = path.open()
+        self.unfinished = ""
+        self.unread = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.file.close()
+
+    def wait_for(self, wanted, what, meanwhile=lambda: None):
+        """The next line that is wanted, as soon as the app has written it; the lines before it are passed over.
+        `meanwhile` is done between looks."""
+
+        def look():
+            *lines, self.unfinished = (self.unfinished + self.file.read()).split("\n")
+            self.unread += lines
+            while self.unread:
+                if wanted(line := self.unread.pop(0)):
+                    return line
+            meanwhile()
+            return None
+
+        return wait_until(look, what)
+
+
+def about_loads(log_text):
+    """The lines of a log that tell of the loads of pages, for a failure's message."""
+    return "\n".join(line for line in log_text.splitlines() if "loading " in line or "laying out " in line
+                     or line.startswith("cannot show"))
+
+
+def layout_ends(log_text):
+    """What became of each layout that the log shows begun: "heeded" a stop that was asked of it, "ran on" past one
+    to some other end, or "ended" before any stop was asked of it, which then proves nothing about stops."""
+    ends = []
+    for line in log_text.splitlines():
+        if line.startswith(LAYING_OUT):
+            ends.append("ended")
+        elif line.startswith(STOPPED_LAYING_OUT) and ends and ends[-1] == "ended":
+            ends[-1] = "heeded" if line.endswith(": " + HEEDED_STOP) else "ran on"
+    return ends
+
+
 def is_sanitized(process):
     return "libasan" in Path(f"/proc/{process.pid}/maps").read_text()
 
@@ -104,7 +157,20 @@ class PageTest:
     """For a test case that serves its own pages: `self.folder` and `self.pages` are the test's."""
 
     def at_home(self, data_folder, *options, **popen):
-        return reach_home(self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen)))
+        """Without a log of the test's own, the whole log goes to a file beside the data folder, for `shown`."""
+        log = None if "stderr" in popen else Path(f"{data_folder}.log")
+        if log:
+            options = (*options, "--verbose")
+            popen["stderr"] = self.enterContext(log.open("w"))
+        driver = self.enterContext(Driver(data_folder, "--server", self.pages.origin, *options, **popen))
+        driver.log = log and self.enterContext(LogLines(log))
+        return reach_home(driver)
+
+    @staticmethod
+    def shown(driver):
+        """Once the page that was asked for has been shown, or has failed, however long its layout takes."""
+        driver.log.wait_for(lambda line: line.startswith("finished loading"), "the page to be shown or refused",
+                            lambda: driver.do("settle"))
 
     def open_page(self, driver):
         """Returns once the page has been asked for."""
@@ -115,7 +181,8 @@ class PageTest:
         """The screen, as RGB bytes, once the page is shown; the view is closed again."""
         self.pages.page = page
         self.open_page(driver)
-        driver.do("settle", "frames 30", f"shot {self.folder / name}")
+        self.shown(driver)
+        driver.do("frames 30", f"shot {self.folder / name}")
         press(driver, "web_close.png")
         with Image.open(self.folder / name) as shot:
             return shot.convert("RGB").tobytes()

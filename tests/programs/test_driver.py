@@ -2,6 +2,7 @@
 
 import fcntl
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -17,6 +18,16 @@ def give_name(driver, name):
         driver.tap("name_input_box.png", box)
         driver.do(f"type {text}")
     driver.tap("ok_btn.png")
+
+
+def open_to_all_copies(folder, program, resources):
+    """Copies, in that folder, that anyone may read and run, whoever may reach the originals."""
+    shutil.copytree(resources, folder / "resources", copy_function=shutil.copyfile)
+    shutil.copyfile(program, folder / program.name)
+    for path in [folder, *folder.rglob("*")]:
+        path.chmod(0o644 if path.is_file() else 0o755)
+    (folder / program.name).chmod(0o755)
+    return folder / program.name, folder / "resources"
 
 
 class DriverTest(unittest.TestCase):
@@ -50,18 +61,22 @@ class DriverTest(unittest.TestCase):
                 self.assertIn(complaint, done.stderr)
 
     def test_a_folder_that_the_player_may_not_write_to_ends_with_one_clear_line(self):
-        # The superuser may write anywhere, so the player is someone else: the superuser becomes nobody for the run.
-        as_player = [] if os.geteuid() != 0 else ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
         self.folder.chmod(0o755)
+        program, resources, as_player = BUILD / "corvane-drive", BUILD / "resources", []
+        if os.geteuid() == 0:
+            # The superuser may write anywhere, so the player is someone else: the superuser becomes nobody for the
+            # run, with a copy of the program and its resources that anyone may read, wherever the build lies.
+            as_player = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+            program, resources = open_to_all_copies(self.folder / "shared", program, resources)
         read_only = self.folder / "read-only"
         read_only.mkdir()
         read_only.chmod(0o555)
         try:
-            subprocess.run([*as_player, BUILD / "corvane-drive", "--help"], capture_output=True, check=True)
+            subprocess.run([*as_player, program, "--help"], capture_output=True, check=True)
         except (OSError, subprocess.CalledProcessError) as error:
             self.skipTest(f"the program cannot be run by a player who is not the superuser here: {error}")
-        done = subprocess.run([*as_player, BUILD / "corvane-drive", "--data-dir", read_only], stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, timeout=60)
+        done = subprocess.run([*as_player, program, "--data-dir", read_only, "--resources", resources],
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.splitlines(), [f"corvane-drive: cannot write to the data folder {read_only}: "
                                                     "Permission denied"])

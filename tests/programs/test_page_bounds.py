@@ -3,13 +3,13 @@ layout would keep a core busy for long are refused, again each time that the vie
 when the server stamps each answer anew, and give back the memory that their layout took; and cells that span no
 rows or columns are laid out alike at every launch."""
 
-import os
 import tempfile
 import time
 import unittest
 from pathlib import Path
 
-from pages import SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, is_sanitized, nested, press, words
+from pages import (LAYING_OUT, SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, about_loads, is_sanitized, nested, press,
+                   words)
 from programs import wait_until
 
 LONG_LAYOUT = "its layout takes too long"
@@ -35,12 +35,6 @@ COSTLIEST_REFUSAL = (SLOW_PAGES["tables"], LONG_LAYOUT)
 def stamped(page):
     """The page as a server gives it that writes the time of each answer in it."""
     return lambda: page + f"<!-- answered at {time.time_ns()} -->"
-
-
-def seconds_of_core(process):
-    """That the process has taken so far."""
-    fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def memory_held(process):
@@ -103,20 +97,15 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         driver = self.at_home(self.folder, "--verbose", stderr=self.enterContext(log.open("w")))
         page, reason = COSTLIEST_REFUSAL
         self.pages.page = stamped(page)
-        before = seconds_of_core(driver.process)
         self.open_page(driver)
         self.settle_until_refused(driver, log, reason, 1)
-        first = seconds_of_core(driver.process) - before
-        self.assertGreater(first, 0.2, "the page no longer costs enough to show what its loads cost")
-
-        before = seconds_of_core(driver.process)
         # A failed load is loaded again a second later.
         for times in range(2, 7):
             driver.do("frames 60")
             self.pages.wait_for_request()
             self.settle_until_refused(driver, log, reason, times)
-        again = seconds_of_core(driver.process) - before
-        self.assertLess(again, first / 2, f"five loads again took {again:.2f} s of a core, the first {first:.2f} s")
+        layouts = [line for line in log.read_text().splitlines() if line.startswith(LAYING_OUT)]
+        self.assertEqual(len(layouts), 1, about_loads(log.read_text()))
 
     def test_a_refused_page_gives_back_the_memory_that_its_layout_took(self):
         log = self.folder / "app.log"

@@ -42,7 +42,8 @@ class PageEncodingsTest(PageTest, unittest.TestCase):
         self.pages.page, self.pages.content_type = body, content_type
         self.open_page(self.driver)
         name = self.folder / f"{len(list(self.folder.glob('*.png')))}.png"
-        self.driver.do("settle", "frames 30", f"shot {name}")
+        self.shown(self.driver)
+        self.driver.do("frames 30", f"shot {name}")
         press(self.driver, "web_close.png")
         with Image.open(name) as shot:
             return shot.convert("RGB").tobytes()

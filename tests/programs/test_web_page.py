@@ -4,18 +4,18 @@ of the test's own, opened and closed again and again, or left by quitting."""
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
-from pages import SLOW_PAGES, PageTest, Pages, is_sanitized, press
+from pages import LAYING_OUT, SLOW_PAGES, LogLines, PageTest, Pages, about_loads, is_sanitized, layout_ends, press
+from programs import wait_until
 
-# A quit takes a fraction of a second, and the page's layout several seconds, many more in the sanitized build: this
-# only keeps an app that hangs, as it did when it waited for nothing, from holding up the tests.
-QUIT_SECONDS = 20
-# What the app logs for a layout that heeded its stop before it was done.
-STOPPED = ": its layout was stopped"
-LONG_LAYOUT = "its layout takes too long"
+# A quit takes a fraction of a second, and the page's layout seconds, many more in the sanitized build: this only
+# keeps an app that hangs, as it did when it waited for nothing, from holding up the tests.
+QUIT_SECONDS = 60
+# A quit comes a moment after its layout begins, and the layouts of these pages take a good part of a second or
+# more: one that has ended by then is rare, and it is tried again.
+QUITS_TRIED = 5
 
 
 def status(process):
@@ -25,19 +25,19 @@ def status(process):
 
 
 def settled(process, most_threads):
-    """The threads and memory of the process once it runs no more than that many threads, or as they stand after
-    some seconds: a thread that ends a moment after a page closes is none that the page left behind."""
-    deadline = time.monotonic() + 5
-    while (now := status(process))[0] > most_threads and time.monotonic() < deadline:
-        time.sleep(0.05)
-    return now
+    """The threads and memory of the process once it runs no more than that many threads, or as they stand when
+    waiting for that is given up: a thread that ends a moment after a page closes is none that the page left
+    behind."""
+    try:
+        wait_until(lambda: status(process)[0] <= most_threads, "the threads to end")
+    except TimeoutError:
+        pass
+    return status(process)
 
 
-def ends_in(log):
-    """The layouts that heeded a stop, or that had given their page up by then, once it had taken as long as a page
-    may take."""
-    return [line for line in log.read_text().splitlines()
-            if line.startswith("stopped laying out") and STOPPED in line or line.endswith(": " + LONG_LAYOUT)]
+def began_or_refused(line):
+    """A page refused a moment ago is refused again at once, without a layout."""
+    return line.startswith(LAYING_OUT) or line.startswith("cannot show")
 
 
 class WebPageTest(PageTest, unittest.TestCase):
@@ -50,26 +50,37 @@ class WebPageTest(PageTest, unittest.TestCase):
         data_folder.mkdir()
         return self.at_home(data_folder, "--verbose", stderr=self.enterContext(log.open("w")), **popen)
 
+    def quit_during_layout(self, name):
+        """The log of a launch that quit as soon as the page's layout had begun, and what became of the layout: the
+        first launch whose layout had not ended before the quit, or the last one tried."""
+        for attempt in range(QUITS_TRIED):
+            log = self.folder / f"{name} {attempt}.log"
+            driver = self.logged_at_home(self.folder / f"{name} {attempt}", log)
+            with LogLines(log) as lines:
+                self.open_page(driver)
+                lines.wait_for(lambda line: line.startswith(LAYING_OUT), "the layout to begin")
+            try:
+                driver.process.communicate(timeout=QUIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                driver.process.kill()
+                raise
+            # A report of the sanitizers also ends the app with another code.
+            self.assertEqual(driver.process.returncode, 0, log.read_text()[-2000:])
+            ends = layout_ends(log.read_text())
+            self.assertEqual(len(ends), 1, about_loads(log.read_text()))
+            if ends != ["ended"]:
+                break
+        return ends[0], log.read_text()
+
     def test_quitting_while_a_page_is_laid_out_ends_the_app_at_once_and_cleanly(self):
         for shape, page in SLOW_PAGES.items():
             self.pages.page = page
-            # Each of them is given up after a second and a half of layout or more.
-            for seconds in [0.5, 1.0]:
-                with self.subTest(shape=shape, seconds=seconds):
-                    log = self.folder / f"{shape} {seconds}.log"
-                    driver = self.logged_at_home(self.folder / f"{shape} {seconds}", log)
-                    self.open_page(driver)
-                    time.sleep(seconds)
-                    quitting = time.monotonic()
-                    try:
-                        driver.process.communicate(timeout=QUIT_SECONDS)
-                    except subprocess.TimeoutExpired:
-                        driver.process.kill()
-                        raise
-                    print(f"{shape}: quit after {seconds} s of layout: {time.monotonic() - quitting:.2f} s")
-                    # A report of the sanitizers also ends the app with another code.
-                    self.assertEqual(driver.process.returncode, 0)
-                    self.assertEqual(len(ends_in(log)), 1, log.read_text())
+            with self.subTest(shape=shape):
+                end, log = self.quit_during_layout(shape)
+                self.assertNotEqual(end, "ended", f"its layout had ended before each of {QUITS_TRIED} quits: the "
+                                                  "page no longer takes long enough to show that a quit stops it")
+                # A layout that ran on past the quit would have held it up until it was done.
+                self.assertEqual(end, "heeded", about_loads(log))
 
     def test_slow_pages_closed_again_and_again_on_one_core_leave_no_threads_or_memory_behind(self):
         one_core = min(os.sched_getaffinity(0))
@@ -80,22 +91,28 @@ class WebPageTest(PageTest, unittest.TestCase):
         # The transfers' thread, the watch over the layouts and the thread that does them.
         most_threads = seen[0][0] + 3
         shapes = list(SLOW_PAGES.values()) * 2
-        for page in shapes:
-            self.pages.page = page
-            self.open_page(driver)
-            time.sleep(2)
-            press(driver, "web_close.png")
-            seen.append(settled(driver.process, most_threads))
-        time.sleep(3)
-        seen.append(status(driver.process))
+        with LogLines(log) as lines:
+            for page in shapes:
+                self.pages.page = page
+                self.open_page(driver)
+                lines.wait_for(began_or_refused, "the layout to begin", lambda: driver.do("frames 1"))
+                press(driver, "web_close.png")
+                # Until the layout has heeded the close, or five seconds have passed.
+                driver.do("settle")
+                seen.append(settled(driver.process, most_threads))
+                self.assertLessEqual(seen[-1][0], most_threads, f"threads and MB after each close: {seen}")
         print("threads and MB after each close:", seen)
-        threads, memory = zip(*seen)
-        self.assertLessEqual(max(threads), most_threads)
+        sanitized = is_sanitized(driver.process)
+        driver.process.communicate(timeout=QUIT_SECONDS)
+        memory = [megabytes for _, megabytes in seen]
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
-        if not is_sanitized(driver.process):
+        if not sanitized:
             self.assertLessEqual(memory[-1], memory[0] + 100)
-        # Each layout heeded the close of its page, or had given it up.
-        self.assertEqual(len(ends_in(log)), len(shapes), log.read_text()[-2000:])
+        # Each layout heeded the close of its page, unless it had ended before the close came.
+        ends = layout_ends(log.read_text())
+        print("what became of the layouts:", ends)
+        self.assertNotIn("ran on", ends, about_loads(log.read_text()))
+        self.assertIn("heeded", ends, "no close came while its page was laid out")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 import signal
 import tempfile
-import time
 import unittest
 from contextlib import contextmanager
 from pathlib import Path
@@ -20,7 +19,9 @@ class WindowTest(unittest.TestCase):
         # The app would keep ignoring a hang-up that whatever started the tests ignores.
         signal.signal(signal.SIGHUP, signal.SIG_DFL)
         self.display = self.enterContext(Display())
-        self.app = self.enterContext(self.display.start_app(self.folder / "window"))
+        self.app_log = self.folder / "window.log"
+        self.app = self.enterContext(self.display.start_app(self.folder / "window", "--verbose",
+                                                            stderr=self.enterContext(self.app_log.open("w"))))
         self.driver = self.enterContext(Driver(self.folder / "driver"))
 
     def expect(self, scene):
@@ -33,8 +34,12 @@ class WindowTest(unittest.TestCase):
                 return difference.convert("L").histogram()[0] > (1 - MOVING_SHARE) * expected.width * expected.height
 
             wait_until(alike, f"the window to show {scene}")
-        # For the last frames of a fade, in which the picture is already there but input is not yet taken.
-        time.sleep(0.3)
+        # The last frames of a fade show the picture already, but take no input yet.
+        wait_until(self.no_change_of_scene, "the change of scene to end")
+
+    def no_change_of_scene(self):
+        said = self.app_log.read_text().splitlines()
+        return said.count("a change of scene begins") == said.count("a change of scene is over")
 
     @contextmanager
     def app_held(self):

@@ -110,7 +110,11 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
         // only as the page does.
         if (whyNot.empty() && plain.size() > text.size())
             whyNot = whyNotParsed(plain, largestDecodedPage + mostSubstituted);
-        if (whyNot.empty()) page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
+        if (whyNot.empty()) {
+            // What the log says of a load that is slow to show: its costly part has begun.
+            logInfo("laying out ", address);
+            page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
+        }
         // Memory that is short now may not be later.
         if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
     } catch (const std::bad_alloc&) {
