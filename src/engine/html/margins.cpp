@@ -137,7 +137,7 @@ void MarginFlow::placeBlock(litehtml::html_tag& block, litehtml::box& box, const
     if (shift != 0) {
         box.y_shift(shift);
         // The floats inside a child that holds none of its own are kept by a block around it, where they moved.
-        if (!child->is_floats_holder()) block.update_floats(shift, child);
+        if (!child->is_floats_holder() && (!flowing || flowing->floatsInside)) block.update_floats(shift, child);
     }
 
     if (margins.through && !clears) {

@@ -103,6 +103,10 @@ struct MarginsHeld {
     MarginFlow margins;
     // From its styles and its parent's: a flex or grid item, or a container of them.
     bool isItem = false, holdsItems = false;
+    // Floats have been laid out inside it in its last layout, which a block around it holds unless it holds them
+    // itself; and how many it holds.
+    bool floatsInside = false;
+    int floatsHeld = 0;
 };
 
 } // namespace engine

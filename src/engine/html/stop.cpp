@@ -161,6 +161,8 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
         margins.forget();
+        floatsInside = false;
+        floatsHeld = 0;
         if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
             this->is_replaced())
             return Tag::render(x, y, maxWidth, secondPass);
@@ -176,6 +178,18 @@ public:
         if (!Tag::appendChild(child)) return false;
         endLineForBreak(*this, this->m_children);
         return true;
+    }
+
+    void add_float(const litehtml::element::ptr& element, int x, int y) override {
+        floatsInside = true;
+        if (this->is_floats_holder()) ++floatsHeld;
+        Tag::add_float(element, x, y);
+    }
+
+    // Moving the floats inside a box looks at each float that their block holds.
+    void update_floats(int dy, const litehtml::element::ptr& parent) override {
+        if (this->is_floats_holder()) stop.check(static_cast<double>(floatsHeld) / 20);
+        Tag::update_floats(dy, parent);
     }
 
     int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
