@@ -17,8 +17,8 @@ int borderBoxHeightOf(const litehtml::element& element) {
 // styles add before or after an element.
 CollapsedMargins ownMarginsOf(const litehtml::element& element) {
     CollapsedMargins margins{AdjoiningMargins(element.margin_top()), AdjoiningMargins(element.margin_bottom())};
-    margins.through = element.get_display() == litehtml::display_block && borderBoxHeightOf(element) == 0 &&
-                      !element.is_replaced();
+    margins.through =
+        element.get_display() == litehtml::display_block && borderBoxHeightOf(element) == 0 && !element.is_replaced();
     if (margins.through) margins.top.add(margins.bottom);
     return margins;
 }
@@ -35,8 +35,7 @@ void AdjoiningMargins::add(const AdjoiningMargins& others) {
     negative = std::min(negative, others.negative);
 }
 
-bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overflow, bool isItem,
-                     bool isItemContainer) {
+bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overflow, bool isItem, bool isItemContainer) {
     switch (element.get_display()) {
     case litehtml::display_inline_block:
     case litehtml::display_inline_table:

@@ -44,8 +44,7 @@ struct BlockEdges {
 // Whether an element lays its children out in a formatting context of its own, whose margins never meet those
 // outside it: the root, floats, absolute boxes, inline blocks, cells, captions, boxes whose overflow is not
 // visible, and the items and content of flex and grid containers.
-bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overflow, bool isItem,
-                     bool isItemContainer);
+bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overflow, bool isItem, bool isItemContainer);
 
 // Moves the boxes of a block's children to where collapsed margins put them, as the layout library lays them out.
 // The library lays out each child below the last with margins that collapse only partly: never through a box, nor

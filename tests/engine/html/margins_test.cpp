@@ -16,8 +16,8 @@ constexpr std::uint32_t white = 0xffffffff;
 
 Bitmap painted(const std::string& html) {
     std::string whyNot;
-    const auto page = HtmlPage::layOut("<!DOCTYPE html><style>body{margin:0}</style>" + html, viewWidth, viewHeight,
-                                       whyNot);
+    const auto page =
+        HtmlPage::layOut("<!DOCTYPE html><style>body{margin:0}</style>" + html, viewWidth, viewHeight, whyNot);
     EXPECT_NE(page, nullptr) << whyNot;
     Bitmap bitmap(viewWidth, viewHeight);
     if (page) page->paint(bitmap, {1, 1}, 0);
@@ -49,7 +49,9 @@ std::string band(const char* colour, int height, const std::string& style = "") 
            "'></div>";
 }
 
-std::string gap(int height) { return "<div style='height:" + std::to_string(height) + "px'></div>"; }
+std::string gap(int height) {
+    return "<div style='height:" + std::to_string(height) + "px'></div>";
+}
 
 const std::string above = band("#0a0", 10), below = band("#00c", 10);
 
@@ -116,15 +118,17 @@ TEST(HtmlMargins, WhatStandsBetweenMarginsKeepsThemApart) {
         {"a parent whose overflow is hidden",
          above + "<div style='overflow:hidden;margin:10px 0'>" + child + "</div>" + below,
          above + gap(30) + band("#c00", 10) + gap(30) + below},
-        {"a table cell", "<table style='border-spacing:0;margin:0;width:100%'><tr><td style='padding:0'>" + child +
+        {"a table cell",
+         "<table style='border-spacing:0;margin:0;width:100%'><tr><td style='padding:0'>" + child +
              "</td></tr></table>" + below,
          gap(20) + band("#c00", 10) + gap(20) + below},
         {"a float", above + "<div style='float:left;width:100px'>" + child + "</div>",
          above + gap(20) + band("#c00", 10, "width:100px")},
-        {"an inline block", above + "<div style='display:inline-block;width:100px;vertical-align:top'>" + child +
-             "</div>",
+        {"an inline block",
+         above + "<div style='display:inline-block;width:100px;vertical-align:top'>" + child + "</div>",
          above + gap(20) + band("#c00", 10, "width:100px")},
-        {"clearance", "<div style='float:left;width:50px;height:40px;background:#0a0'></div>" +
+        {"clearance",
+         "<div style='float:left;width:50px;height:40px;background:#0a0'></div>" +
              band("#00c", 10, "clear:both;margin-top:30px"),
          "<div style='width:50px;height:40px;background:#0a0'></div>" + below},
         {"a flex column's items, with it and with each other",
