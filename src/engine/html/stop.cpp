@@ -157,7 +157,8 @@ public:
         Tag::init();
     }
 
-    // A block's margins collapse with its children's as it lays them out. A table or an image keeps its own.
+    // A block's margins collapse with its children's as it lays them out. What lays its children out otherwise, as
+    // a table or an image does, leaves its margins() null, and its parent takes its margins as they stand.
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
         margins.forget();
