@@ -5,12 +5,18 @@
 namespace engine {
 namespace {
 
-int borderTopOf(const litehtml::element& element) {
-    return const_cast<litehtml::element&>(element).get_position().y - element.padding_top() - element.border_top();
+int added(long long first, long long second) {
+    return withinPage(first + second);
 }
 
-int borderBoxHeightOf(const litehtml::element& element) {
-    return element.height() - element.margin_top() - element.margin_bottom();
+long long borderTopOf(const litehtml::element& element) {
+    return static_cast<long long>(const_cast<litehtml::element&>(element).get_position().y) - element.padding_top() -
+           element.border_top();
+}
+
+long long borderBoxHeightOf(const litehtml::element& element) {
+    return static_cast<long long>(const_cast<litehtml::element&>(element).get_position().height) +
+           element.padding_top() + element.padding_bottom() + element.border_top() + element.border_bottom();
 }
 
 // The margins of a child that the page's own elements did not lay out: a table, an image, or a box that the page's
@@ -25,7 +31,12 @@ CollapsedMargins ownMarginsOf(const litehtml::element& element) {
 
 } // namespace
 
+int withinPage(long long length) {
+    return static_cast<int>(std::clamp(length, -farthestOffset, farthestOffset));
+}
+
 void AdjoiningMargins::add(int margin) {
+    margin = withinPage(margin);
     positive = std::max(positive, margin);
     negative = std::min(negative, margin);
 }
@@ -99,12 +110,12 @@ void MarginFlow::place(litehtml::html_tag& block, const litehtml::box::vector& b
 void MarginFlow::placeLine(litehtml::box& line) {
     // A line that holds no text, such as the last of a block that ends in a break, is no taller than nothing.
     if (line.height() == 0) {
-        line.y_shift(state.cursor - line.top());
+        line.y_shift(added(state.cursor, -static_cast<long long>(line.top())));
         return;
     }
-    const int top = state.atTop ? 0 : state.cursor + state.pending.width();
-    line.y_shift(top - line.top());
-    state = {top + line.height(), {}, state.top, false};
+    const int top = state.atTop ? 0 : added(state.cursor, state.pending.width());
+    line.y_shift(added(top, -static_cast<long long>(line.top())));
+    state = {added(top, line.height()), {}, state.top, false};
 }
 
 void MarginFlow::placeBlock(litehtml::html_tag& block, litehtml::box& box, const BlockEdges& edges) {
@@ -117,12 +128,12 @@ void MarginFlow::placeBlock(litehtml::html_tag& block, litehtml::box& box, const
         flowing && flowing->margins.margins() ? *flowing->margins.margins() : ownMarginsOf(*child);
 
     if (edges.keepsItemMargins) {
-        state.cursor += state.pending.width();
+        state.cursor = added(state.cursor, state.pending.width());
         state.pending = {};
     }
     AdjoiningMargins above = state.pending;
     above.add(margins.top);
-    int top = state.cursor + above.width();
+    int top = added(state.cursor, above.width());
     // A block that clears the floats before it has its border below them, and the margins above it stop there.
     const bool clears = child->get_clear() != litehtml::clear_none && block.get_cleared_top(child, top) > top;
     if (clears) {
@@ -132,7 +143,7 @@ void MarginFlow::placeBlock(litehtml::html_tag& block, litehtml::box& box, const
         state.top.add(margins.top);
         top = 0;
     }
-    const int shift = top - borderTopOf(*child);
+    const int shift = added(top, -borderTopOf(*child));
     if (shift != 0) {
         box.y_shift(shift);
         // The floats inside a child that holds none of its own are kept by a block around it, where they moved.
@@ -143,11 +154,11 @@ void MarginFlow::placeBlock(litehtml::html_tag& block, litehtml::box& box, const
         if (!state.atTop) state.pending.add(margins.top);
         return;
     }
-    state.cursor = top + borderBoxHeightOf(*child);
+    state.cursor = added(top, borderBoxHeightOf(*child));
     state.pending = margins.bottom;
     state.atTop = false;
     if (edges.keepsItemMargins) {
-        state.cursor += state.pending.width();
+        state.cursor = added(state.cursor, state.pending.width());
         state.pending = {};
     }
 }
@@ -165,7 +176,7 @@ int MarginFlow::finish(const BlockEdges& edges) {
     } else if (edges.joinsBottom) {
         collapsed.bottom.add(state.pending);
     } else {
-        height += state.pending.width();
+        height = added(height, state.pending.width());
     }
     laidOut = true;
     before = {};

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// Far beyond any page that can be shown, and far enough within what an int holds that the sum of two such does not
+// leave it, whatever lengths a page gives.
+constexpr long long farthestOffset = 1 << 29;
+int withinPage(long long length);
+
 // Vertical margins that meet with nothing between them. They make one margin, as wide as the widest positive one
 // less the widest negative one.
 class AdjoiningMargins {

@@ -259,10 +259,10 @@ private:
         }
         const CollapsedMargins& collapsed = *margins.margins();
         const int top = collapsed.top.width();
-        const int shift = top - this->m_margins.top;
+        const int shift = withinPage(static_cast<long long>(top) - this->m_margins.top);
         this->m_margins.top = top;
         this->m_margins.bottom = collapsed.through ? 0 : collapsed.bottom.width();
-        this->m_pos.y += shift;
+        this->m_pos.y = withinPage(static_cast<long long>(this->m_pos.y) + shift);
         if (shift != 0 && !this->is_floats_holder()) this->update_floats(shift, this->shared_from_this());
     }
 

@@ -138,3 +138,19 @@ TEST(HtmlMargins, WhatStandsBetweenMarginsKeepsThemApart) {
 }
 
 } // namespace
+
+// Margins far beyond any page, positive and negative, meet without leaving the numbers that lay a page out.
+TEST(HtmlMargins, PagesOfAbsurdMarginsAreLaidOut) {
+    for (const std::string& margins : std::vector<std::string>{
+             "<div style='margin:2000000000px 0'><div style='margin-top:-2000000000px'>"
+             "<p style='margin:1999999999px 0'>Text</p></div></div>",
+             "<div style='margin-bottom:-2147483000px'></div><p style='margin-top:2147483000px'>Text</p>",
+             "<div style='float:left;margin:2000000000px 0'>f</div><p style='clear:both;margin-top:-2000000000px'>Text",
+             "<p style='margin-top:-2147483000px'>Text</p>" + std::string(200, ' ') +
+                 "<div style='margin:-2000000000px 0'></div><p style='margin-top:-2000000000px'>Text</p>",
+         }) {
+        SCOPED_TRACE(margins);
+        std::string whyNot;
+        EXPECT_NE(HtmlPage::layOut(margins, viewWidth, viewHeight, whyNot), nullptr) << whyNot;
+    }
+}
