@@ -52,8 +52,8 @@ struct BlockEdges {
 bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overflow, bool isItem, bool isItemContainer);
 
 // Moves the boxes of a block's children to where collapsed margins put them, as the layout library lays them out.
-// The library lays out each child below the last with margins that collapse only partly: never through a box, nor
-// when one is negative. This moves each box once the library has finished it, before the next is laid out, so that
+// The library collapses margins only in part: a block's with its first child's as they stand before that child's
+// own children are laid out, never through an empty box, and none that is negative. This moves each box once the library has finished it, before the next is laid out, so that
 // floats, lines and the blocks after it are laid out where it stands.
 class MarginFlow {
 public:
@@ -82,7 +82,7 @@ private:
         // Where the margins that are pending begin: the bottom edge of the last box in flow.
         int cursor = 0;
         AdjoiningMargins pending;
-        // The block's own top margin with those of its children that meet it.
+        // The margins of its first children that meet the block's own top margin.
         AdjoiningMargins top;
         // Nothing in flow yet, so the margins met so far meet the block's top margin, where it lets them.
         bool atTop = true;
