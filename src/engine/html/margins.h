@@ -53,8 +53,9 @@ bool laysOutOnItsOwn(const litehtml::element& element, litehtml::overflow overfl
 
 // Moves the boxes of a block's children to where collapsed margins put them, as the layout library lays them out.
 // The library collapses margins only in part: a block's with its first child's as they stand before that child's
-// own children are laid out, never through an empty box, and none that is negative. This moves each box once the library has finished it, before the next is laid out, so that
-// floats, lines and the blocks after it are laid out where it stands.
+// own children are laid out, never through an empty box, and none that is negative. This moves each box once the
+// library has finished it, before the next is laid out, so that floats, lines and the blocks after it are laid out
+// where it stands.
 class MarginFlow {
 public:
     // As the block starts to lay out its children, in each layout of it.
