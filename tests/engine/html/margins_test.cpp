@@ -56,6 +56,7 @@ std::string gap(int height) {
 const std::string above = band("#0a0", 10), below = band("#00c", 10);
 
 TEST(HtmlMargins, MarginsThatMeetCollapseIntoOne) {
+    const std::string floated = "<div style='float:left;width:40px;height:15px;background:#fc0'></div>";
     expectDrawnAlike({
         {"a heading's through the blocks around it",
          above + "<div><div><div><h1 style='margin:30px 0;background:#c00'>Privacy</h1></div></div></div>" + below,
@@ -82,6 +83,10 @@ TEST(HtmlMargins, MarginsThatMeetCollapseIntoOne) {
         {"a block's first child's at the top of the page",
          "<main><article><h2 style='margin:24px 0;background:#c00'>Terms</h2></article></main>",
          gap(24) + "<h2 style='margin:0;background:#c00'>Terms</h2>"},
+        {"a float after a block, below its last child's margin",
+         band("#0a0", 10, "margin-bottom:10px") +
+             "<div><div><div><p style='margin:20px 0;background:#c00'>Text</p></div></div></div>" + floated + below,
+         above + gap(20) + "<p style='margin:0;background:#c00'>Text</p>" + gap(20) + floated + below},
     });
 }
 
