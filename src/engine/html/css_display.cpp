@@ -18,6 +18,10 @@ Container containerOf(std::string_view display) {
 
 } // namespace
 
+bool holdsItems(std::string_view declared) {
+    return containerOf(declared) != Container::None;
+}
+
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read) {
     switch (containerOf(declared)) {

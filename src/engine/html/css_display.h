@@ -13,4 +13,7 @@ namespace engine {
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 
+// Whether the display declared is that of a flex or grid container, whose items are laid out apart from each other.
+bool holdsItems(std::string_view declared);
+
 } // namespace engine

@@ -41,8 +41,14 @@ constexpr const char* defaultStyle = R"(
     main, header, footer, section, article, aside, nav, figure, details, summary { display: block }
     head, title, meta, link, style, script, template, svg, [hidden] { display: none }
     body { margin: 16px 24px; line-height: 1.4 }
-    p, ul, ol, dl, pre, blockquote, table { margin-top: 0.8em; margin-bottom: 0.8em }
-    h1, h2, h3, h4, h5, h6 { margin-top: 0.8em; margin-bottom: 0.4em }
+    p, ul, ol, dl, pre, blockquote { margin-top: 1em; margin-bottom: 1em }
+    table { margin-top: 0.8em; margin-bottom: 0.8em }
+    h1 { margin-top: 0.67em; margin-bottom: 0.67em }
+    h2 { margin-top: 0.83em; margin-bottom: 0.83em }
+    h3 { margin-top: 1em; margin-bottom: 1em }
+    h4 { margin-top: 1.33em; margin-bottom: 1.33em }
+    h5 { margin-top: 1.67em; margin-bottom: 1.67em }
+    h6 { margin-top: 2.33em; margin-bottom: 2.33em }
     h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
     h1 { font-size: 1.8em }
     h2 { font-size: 1.4em }

@@ -8,6 +8,7 @@
 #include "engine/html/hints.h"
 #include "engine/html/line_ends.h"
 #include "engine/html/list_numbers.h"
+#include "engine/html/margins.h"
 #include "engine/html/row_order.h"
 #include "engine/html/table_boxes.h"
 #include "engine/html/tables.h"
@@ -68,7 +69,7 @@ const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld {
+class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld, public MarginsHeld {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -135,9 +136,10 @@ public:
         Tag::parse_styles(true);
         colourBordersWithText(*this, this->m_css_borders);
         fillsText = fillsTextWithBackground(*this);
-        this->m_display =
-            shownAs(this->get_style_property("display", false, ""),
-                    this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
+        const char* parentDisplay = this->parent() ? this->parent()->get_style_property("display", false, "") : "";
+        this->m_display = shownAs(this->get_style_property("display", false, ""), parentDisplay, this->m_display);
+        isItem = engine::holdsItems(parentDisplay);
+        holdsItems = engine::holdsItems(this->get_style_property("display", false, ""));
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -164,15 +166,40 @@ public:
         Tag::init();
     }
 
+    // A block's margins collapse with its children's as it lays them out. What lays its children out otherwise, as
+    // a table or an image does, leaves its margins() null, and its parent takes its margins as they stand.
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
-        return Tag::render(x, y, maxWidth, secondPass);
+        margins.forget();
+        floatsInside = false;
+        floatsHeld = 0;
+        if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
+            this->is_replaced())
+            return Tag::render(x, y, maxWidth, secondPass);
+        margins.begin();
+        parentWidth = maxWidth;
+        const int width = Tag::render(x, y, maxWidth, secondPass);
+        // Unless the library has laid it out again, narrower, within this call.
+        if (!margins.margins()) collapseMargins();
+        return width;
     }
 
     bool appendChild(const litehtml::element::ptr& child) override {
         if (!Tag::appendChild(child)) return false;
         endLineForBreak(*this, this->m_children);
         return true;
+    }
+
+    void add_float(const litehtml::element::ptr& element, int x, int y) override {
+        floatsInside = true;
+        if (this->is_floats_holder()) ++floatsHeld;
+        Tag::add_float(element, x, y);
+    }
+
+    // Moving the floats inside a box looks at each float that their block holds.
+    void update_floats(int dy, const litehtml::element::ptr& parent) override {
+        if (this->is_floats_holder()) stop.check(static_cast<double>(floatsHeld) / 20);
+        Tag::update_floats(dy, parent);
     }
 
     int render_inline(const litehtml::element::ptr& container, int maxWidth) override {
@@ -182,7 +209,10 @@ public:
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
         stop.check();
-        return Tag::place_element(element, maxWidth);
+        margins.beforePlacing(this->m_boxes);
+        const int width = Tag::place_element(element, maxWidth);
+        if (margins.hasFinished(this->m_boxes, false)) margins.place(*this, this->m_boxes, edges(), false);
+        return width;
     }
 
     // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
@@ -208,6 +238,43 @@ public:
 private:
     bool isRoot() const { return !this->parent(); }
 
+    BlockEdges edges() const {
+        const bool onItsOwn = laysOutOnItsOwn(*this, this->m_overflow, isItem, holdsItems);
+        int height = 0;
+        const bool autoHeight =
+            !this->get_predefined_height(height) &&
+            leastHeight(this->m_css_min_height, *this, this->m_box_sizing == litehtml::box_sizing_border_box) == 0;
+        return {!onItsOwn && this->m_borders.top == 0 && this->m_padding.top == 0,
+                !onItsOwn && this->m_borders.bottom == 0 && this->m_padding.bottom == 0 && autoHeight, holdsItems,
+                this->m_css_margins.top.calc_percent(parentWidth),
+                this->m_css_margins.bottom.calc_percent(parentWidth)};
+    }
+
+    // Once the library has laid out the block's children: its height, and the margins that stand out of it, from
+    // where the collapsed margins have put its children.
+    void collapseMargins() {
+        const BlockEdges blockEdges = edges();
+        margins.place(*this, this->m_boxes, blockEdges, true);
+        const int content = margins.finish(blockEdges);
+        // The library moves the floats that a block holds with its top margin as it grows, where they stay in
+        // place in its content.
+        if (this->is_floats_holder() && this->m_margins.top != blockEdges.top)
+            this->update_floats(blockEdges.top - this->m_margins.top, this->shared_from_this());
+        int height = 0;
+        if (!this->get_predefined_height(height)) {
+            const bool borderBox = this->m_box_sizing == litehtml::box_sizing_border_box;
+            this->m_pos.height = std::max({content, this->is_floats_holder() ? this->get_floats_height() : 0,
+                                           leastHeight(this->m_css_min_height, *this, borderBox)});
+        }
+        const CollapsedMargins& collapsed = *margins.margins();
+        const int top = collapsed.top.width();
+        const int shift = withinPage(static_cast<long long>(top) - this->m_margins.top);
+        this->m_margins.top = top;
+        this->m_margins.bottom = collapsed.through ? 0 : collapsed.bottom.width();
+        this->m_pos.y = withinPage(static_cast<long long>(this->m_pos.y) + shift);
+        if (shift != 0 && !this->is_floats_holder()) this->update_floats(shift, this->shared_from_this());
+    }
+
     ElementVariables::Add addToLibrary() {
         return [this](const std::string& block, const std::string& baseUrl) { Tag::add_style(block, baseUrl); };
     }
@@ -229,6 +296,8 @@ private:
     bool fillsText = false;
     // The device that its text is drawn on, once its background is kept for it.
     litehtml::uint_ptr textFill = 0;
+    // The width that the block was last laid out in, which its margins' percentages are of.
+    int parentWidth = 0;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item
