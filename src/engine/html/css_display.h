@@ -8,8 +8,9 @@ namespace engine {
 
 // How an element is laid out, given the display that it declares, the one that its parent declares and what the
 // library made of its own. The library knows no flex or grid container and runs their items together as inline
-// text; such a container is laid out as a block instead, and its items as blocks, in order, as browsers lay them out
-// when there is room for no more than one to a line. An inline one is an inline block, whose items keep to its line.
+// text; such a container is a block to it instead, and its items blocks, in order, as browsers lay them out when
+// there is room for no more than one to a line. An inline one is an inline block, whose items keep to its line. The
+// view places a flex container's items itself (flex.h).
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 

@@ -3,6 +3,7 @@
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
 #include "engine/html/element_variables.h"
+#include "engine/html/flex.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
@@ -63,11 +64,21 @@ const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
     return held ? &held->variables : nullptr;
 }
 
+// Whether an element lays its children out as flex items, and whether its parent lays it out as one.
+struct FlexRole {
+    bool laysOutItems = false, isItem = false;
+};
+
+bool placesItems(const litehtml::element::ptr& element) {
+    const auto* role = dynamic_cast<const FlexRole*>(element.get());
+    return role && role->laysOutItems;
+}
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld {
+class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld, public FlexRole {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -126,9 +137,13 @@ public:
         // them is measured.
         Tag::parse_styles(true);
         colourBordersWithText(*this, this->m_css_borders);
-        this->m_display =
-            shownAs(this->get_style_property("display", false, ""),
-                    this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
+        const char* display = this->get_style_property("display", false, "");
+        this->m_display = shownAs(
+            display, this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
+        // Before its children are styled, which read it.
+        laysOutItems = isFlexDisplay(display) && holdsOnlyItems(*this);
+        isItem = placesItems(this->parent());
+        if (isItem) this->m_display = asFlexItem(this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -157,8 +172,21 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
-        return Tag::render(x, y, maxWidth, secondPass);
+        if (!laysOutItems) return Tag::render(x, y, maxWidth, secondPass);
+        // A flex container holds no lines or floats of its own: it places each of its items itself.
+        this->m_boxes.clear();
+        this->m_floats_left.clear();
+        this->m_floats_right.clear();
+        this->m_cache_line_left.invalidate();
+        this->m_cache_line_right.invalidate();
+        return layOutFlex(*this, x, y, maxWidth, stop, firstItem);
     }
+
+    int get_base_line() override { return laysOutItems ? baselineOf(*this, firstItem) : Tag::get_base_line(); }
+
+    // A flex container and each of its items hold the floats inside them, as browsers lay them out apart from
+    // what stands around them.
+    bool is_floats_holder() const override { return laysOutItems || isItem || Tag::is_floats_holder(); }
 
     bool appendChild(const litehtml::element::ptr& child) override {
         if (!Tag::appendChild(child)) return false;
@@ -217,6 +245,8 @@ private:
     mutable std::string columnSpan, rowSpan, weight;
     std::size_t generatedBytes = 0;
     bool generatedTextCounted = false;
+    // One of its own children, once it has laid them out as flex items.
+    litehtml::element* firstItem = nullptr;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item
