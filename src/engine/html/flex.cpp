@@ -79,6 +79,20 @@ int heightOfBoxSizing(const litehtml::element& box, int length) {
     return flex::sizesBorderBox(box) ? length - box.get_paddings().height() - box.get_borders().height() : length;
 }
 
+// How deep the layout is in measuring items for their widths alone. A flex container measures each item before it
+// lays it out, and those inside it would measure theirs again each time: while it measures, one inside only reads
+// its items' widths and lays none of them out, so that the work grows with the square of the containers nested, not
+// as a power of two.
+thread_local int measuringWidths = 0;
+
+class WidthsOnly {
+public:
+    WidthsOnly() { ++measuringWidths; }
+    ~WidthsOnly() { --measuringWidths; }
+    WidthsOnly(const WidthsOnly&) = delete;
+    WidthsOnly& operator=(const WidthsOnly&) = delete;
+};
+
 // The item's own margins once the library has laid it out. It centres a block between `auto` margins as it lays it
 // out, where they take free space here instead.
 void settleMargins(Item& item, int containerWidth) {
@@ -114,9 +128,19 @@ int layOutItem(Item& item, int containerWidth, std::optional<int> contentWidth) 
     return outer;
 }
 
+// The item's outer width, with what is inside it measured for its width alone: what it has laid out is then to be
+// laid out again.
+int measureItem(Item& item, int containerWidth, std::optional<int> contentWidth) {
+    const WidthsOnly measuring;
+    const int outer = layOutItem(item, containerWidth, contentWidth);
+    item.laidOut = -1;
+    return outer;
+}
+
 // The width of the item's content box at its longest word, as the library lays it out when it has no room.
 int narrowestWidth(Item& item, int containerWidth) {
     litehtml::element& box = *item.box;
+    const WidthsOnly measuring;
     const litehtml::css_length declared = box.get_css_width();
     litehtml::css_length automatic;
     automatic.predef(0);
@@ -125,6 +149,7 @@ int narrowestWidth(Item& item, int containerWidth) {
     litehtml::css_length restored = declared;
     box.set_css_width(restored);
     settleMargins(item, containerWidth);
+    item.laidOut = -1;
     return std::max(0, outer - item.mainAround);
 }
 
@@ -133,7 +158,8 @@ public:
     FlexLayout(litehtml::element& container, Frame frame, const LayoutStop& stop)
         : container(container), frame(frame), stop(stop) {}
 
-    // Lays the items out, and gives the width that the container's content would take with room enough.
+    // Lays the items out, or only measures them while the items of a container around are measured, and gives the
+    // width that the container's content would take with room enough.
     int layOut(std::vector<litehtml::element*>& boxes) {
         items.clear();
         items.reserve(boxes.size());
@@ -142,6 +168,7 @@ public:
             items.push_back(measured(*box));
         }
         breakIntoLines();
+        if (measuringWidths > 0) return preferredWidth;
         mainSize = frame.mainSize();
         if (mainSize < 0) mainSize = clampedHeight(longestLine());
         for (Line& line : lines) {
@@ -183,7 +210,7 @@ private:
             if (basis)
                 item.base = *basis;
             else
-                item.base = std::max(0, layOutItem(item, frame.width, std::nullopt) - aroundWidth);
+                item.base = std::max(0, measureItem(item, frame.width, std::nullopt) - aroundWidth);
             item.minMain = specified(box, "min-width", frame.width, true).value_or(0);
             item.maxMain = specified(box, "max-width", frame.width, true).value_or(unbounded);
             item.minFromContent = visible && !specified(box, "min-width", frame.width, true);
@@ -195,10 +222,12 @@ private:
             item.autoCrossStart = autoLeft, item.autoCrossEnd = autoRight;
             item.stretched = !width && item.style.self == Align::Stretch && !autoLeft && !autoRight;
             // Across a column, an item fills its line or fits its content.
-            const int outer = layOutItem(item, frame.width, width);
+            const bool fits = !width && !item.stretched;
+            const int outer =
+                fits ? measureItem(item, frame.width, std::nullopt) : layOutItem(item, frame.width, width);
             const int fitting = std::max(0, std::min(outer, frame.width) - aroundWidth);
-            if (!width && !item.stretched && fitting != item.laidOut) layOutItem(item, frame.width, fitting);
-            item.cross = width || !item.stretched ? item.laidOut : fitting;
+            if (fits && measuringWidths == 0) layOutItem(item, frame.width, fitting);
+            item.cross = width ? item.laidOut : fitting;
             const int content = box.get_position().height;
             std::optional<int> basis = flex::lengthIn(box, item.style.basis, frame.height);
             if (basis) basis = heightOfBoxSizing(box, *basis);
@@ -286,7 +315,7 @@ private:
         const bool growing = hypothetical < mainSize;
         for (std::size_t index = line.first; index < line.end; ++index) {
             Item& item = items[index];
-            if (!growing && item.style.shrink > 0) settleNarrowest(item);
+            if (hypothetical > mainSize && item.style.shrink > 0) settleNarrowest(item);
             const double factor = growing ? item.style.grow : item.style.shrink;
             item.frozen = factor == 0 || (growing && item.base > item.hypothetical) ||
                           (!growing && item.base < item.hypothetical);
@@ -552,6 +581,10 @@ int layOutFlex(litehtml::element& container, int x, int y, int maxWidth, const L
         return preferred;
     };
     int preferred = layOutAt(width);
+    const auto widthTaken = [&](int content) {
+        return std::max({content, least, declaredWidth ? width : 0}) + container.content_margins_width();
+    };
+    if (measuringWidths > 0) return widthTaken(preferred);
     if (fitsContent && preferred < width) preferred = layOutAt(std::max(preferred, least));
 
     // Children taken out of the flow stand where the first item would.
@@ -566,8 +599,7 @@ int layOutFlex(litehtml::element& container, int x, int y, int maxWidth, const L
     container.calc_auto_margins(maxWidth);
     position.x = x + container.content_margins_left();
     position.y = y + container.content_margins_top();
-    const int content = declaredWidth || !fitsContent ? std::max(preferred, declaredWidth ? width : 0) : position.width;
-    return std::max(content, least) + container.content_margins_width();
+    return widthTaken(fitsContent ? position.width : preferred);
 }
 
 int baselineOf(litehtml::element& container, litehtml::element* firstItem) {

@@ -199,3 +199,31 @@ TEST(FlexLayout, ItemsOfTextStandAsTheyDoInRowsOfFloats) {
          "style='position:absolute;bottom:0;width:300px;background:#4a8'>Footer</div></div>"},
     });
 }
+
+std::string nested(const std::string& open, const std::string& close, int times, const std::string& inside) {
+    std::string html;
+    for (int time = 0; time < times; ++time)
+        html += open;
+    html += inside;
+    for (int time = 0; time < times; ++time)
+        html += close;
+    return html;
+}
+
+// Each container measures its items before it lays them out, and frameworks nest containers deep: were each to
+// measure all that it holds anew, the work would double with each container, and these pages would be refused.
+TEST(FlexLayout, ContainersNestedDeepAreLaidOutInTheWorkOfAnOrdinaryPage) {
+    const std::string text = "We keep your place in the story on your device, and nowhere else. ";
+    for (const auto& [open, close] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"<div style='display:flex'><div>", "</div></div>"},
+             {"<div style='display:flex'><div><div>", "</div></div></div>"},
+             {"<div style='display:flex;flex-direction:column;align-items:center'><div>", "</div></div>"},
+             {"<span style='display:inline-flex'><span>", "</span></span>"},
+             {"<div style='display:flex'><div style='flex:1'>", "</div><div>more</div></div>"},
+             {"<div style='display:flex;flex-wrap:wrap'><div style='flex:1 1 0'>", "</div><div>more</div></div>"},
+         }) {
+        SCOPED_TRACE(open);
+        std::string whyNot;
+        EXPECT_NE(HtmlPage::layOut(nested(open, close, 40, text + text), 760, 800, whyNot), nullptr) << whyNot;
+    }
+}
