@@ -14,4 +14,9 @@ namespace engine {
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 
+// Whether an element whose styles give it that position stands where the flow puts it. A sticky one does in
+// browsers, until the page is scrolled past it; the library knows no such position and would take the element out of
+// the flow as a fixed one, which then lies over what follows it.
+bool staysInFlow(std::string_view position);
+
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -63,9 +64,19 @@ struct Frame {
     int mainSize() const { return style.row ? width : height; }
 };
 
+// The library makes an element before or after another for each rule that names one, where browsers make none
+// that has no content.
+bool isEmptyPseudoElement(const litehtml::element& child) {
+    const char* tag = child.get_tagName();
+    if (!tag || (std::strcmp(tag, "::before") != 0 && std::strcmp(tag, "::after") != 0)) return false;
+    const char* content = child.get_style_property("content", false, nullptr);
+    const std::string_view given = content ? css::trimmed(content) : std::string_view{};
+    return given.empty() || css::sameLetters(given, "none") || css::sameLetters(given, "normal");
+}
+
 bool isItem(const litehtml::element& child) {
     if (child.get_display() == litehtml::display_none || child.is_white_space() || child.is_comment() ||
-        child.is_break())
+        child.is_break() || isEmptyPseudoElement(child))
         return false;
     const litehtml::element_position position = child.get_element_position();
     return position != litehtml::element_position_absolute && position != litehtml::element_position_fixed;
@@ -534,6 +545,61 @@ bool holdsOnlyItems(const litehtml::element& container) {
         if (dynamic_cast<const litehtml::el_text*>(child.get()) && !child->is_white_space()) return false;
     }
     return true;
+}
+
+bool holdsOnlyText(const litehtml::element& container) {
+    bool text = false;
+    for (std::size_t index = 0; index < container.get_children_count(); ++index) {
+        const litehtml::element::ptr child = container.get_child(static_cast<int>(index));
+        if (child->is_comment() || isEmptyPseudoElement(*child)) continue;
+        if (!dynamic_cast<const litehtml::el_text*>(child.get())) return false;
+        text = text || !child->is_white_space();
+    }
+    return text;
+}
+
+void alignText(litehtml::element& container) {
+    // What is measured for its width alone is laid out again before it is drawn.
+    if (measuringWidths > 0) return;
+    // The library places no element before or after that holds nothing, which keeps where it stood.
+    const auto moved = [&container](std::size_t index) -> litehtml::element* {
+        const litehtml::element::ptr child = container.get_child(static_cast<int>(index));
+        return isEmptyPseudoElement(*child) ? nullptr : child.get();
+    };
+    int left = unbounded, right = 0, top = unbounded, bottom = 0;
+    for (std::size_t index = 0; index < container.get_children_count(); ++index) {
+        litehtml::element* child = moved(index);
+        if (!child) continue;
+        const litehtml::position& at = child->get_position();
+        if (at.width <= 0 && at.height <= 0) continue;
+        left = std::min(left, at.x), right = std::max(right, at.x + at.width);
+        top = std::min(top, at.y), bottom = std::max(bottom, at.y + at.height);
+    }
+    if (left > right) return;
+    const litehtml::position& box = container.get_position();
+    const flex::ContainerStyle style = flex::containerStyle(container, box.width, box.height);
+    // The item is as wide as its text, and as tall as its lines, which have as much room above the text as below.
+    const int wide = right - left, tall = bottom + top;
+    const auto along = [&](int free) {
+        Justify justify = style.justify;
+        if (justify == Justify::Between) justify = Justify::Start;
+        if (justify == Justify::Around || justify == Justify::Evenly) justify = Justify::Centre;
+        if (style.reverse && (justify == Justify::Start || justify == Justify::End))
+            justify = justify == Justify::Start ? Justify::End : Justify::Start;
+        return justify == Justify::Centre ? free / 2 : justify == Justify::End ? free : 0;
+    };
+    const auto across = [&](int free) {
+        return style.items == Align::Centre ? free / 2 : style.items == Align::End ? free : 0;
+    };
+    const int dx = (style.row ? along(box.width - wide) : across(box.width - wide)) - left;
+    const int dy = style.row ? across(box.height - tall) : along(box.height - tall);
+    if (dx == 0 && dy == 0) return;
+    for (std::size_t index = 0; index < container.get_children_count(); ++index) {
+        if (litehtml::element* child = moved(index)) {
+            child->get_position().x += dx;
+            child->get_position().y += dy;
+        }
+    }
 }
 
 litehtml::style_display asFlexItem(litehtml::style_display read) {

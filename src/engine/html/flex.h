@@ -18,6 +18,11 @@ bool isFlexDisplay(std::string_view declared);
 // keeps the library's layout, a block of blocks.
 bool holdsOnlyItems(const litehtml::element& container);
 
+// Whether the container holds text and nothing else, which browsers lay out as one item. The library lays it out
+// as a block; `alignText` then moves the text to where the container's styles put that item.
+bool holdsOnlyText(const litehtml::element& container);
+void alignText(litehtml::element& container);
+
 // What an item is laid out as: a block, unless it is a table or a list item, whatever it declares.
 litehtml::style_display asFlexItem(litehtml::style_display read);
 

@@ -66,7 +66,7 @@ const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
 
 // Whether an element lays its children out as flex items, and whether its parent lays it out as one.
 struct FlexRole {
-    bool laysOutItems = false, isItem = false;
+    bool laysOutItems = false, isItem = false, alignsText = false;
 };
 
 bool placesItems(const litehtml::element::ptr& element) {
@@ -142,6 +142,9 @@ public:
             display, this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
         // Before its children are styled, which read it.
         laysOutItems = isFlexDisplay(display) && holdsOnlyItems(*this);
+        alignsText = isFlexDisplay(display) && holdsOnlyText(*this);
+        if (staysInFlow(this->get_style_property("position", false, "")))
+            this->m_el_position = litehtml::element_position_static;
         isItem = placesItems(this->parent());
         if (isItem) this->m_display = asFlexItem(this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
@@ -172,6 +175,13 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
+        // Once the library is done with it, which may lay it out again from inside this call.
+        if (alignsText && !std::exchange(aligningText, true)) {
+            const int width = Tag::render(x, y, maxWidth, secondPass);
+            aligningText = false;
+            alignText(*this);
+            return width;
+        }
         if (!laysOutItems) return Tag::render(x, y, maxWidth, secondPass);
         // A flex container holds no lines or floats of its own: it places each of its items itself.
         this->m_boxes.clear();
@@ -247,6 +257,7 @@ private:
     bool generatedTextCounted = false;
     // One of its own children, once it has laid them out as flex items.
     litehtml::element* firstItem = nullptr;
+    bool aligningText = false;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item

@@ -176,6 +176,17 @@ TEST(FlexLayout, ItemsGrowAndShrinkByTheirFactorsWithinTheirSmallestAndLargestSi
 
 TEST(FlexLayout, ItemsOfTextStandAsTheyDoInRowsOfFloats) {
     expectEachDrawnAlike({
+        {"text alone, centred both ways",
+         "<div "
+         "style='display:flex;justify-content:center;align-items:center;width:300px;height:60px;background:#4a8'>Get "
+         "the app</div>",
+         "<div style='width:300px;height:60px;background:#4a8;text-align:center;line-height:60px'>Get the app</div>"},
+        {"text alone in a column, at its end",
+         "<div "
+         "style='display:flex;flex-direction:column;justify-content:flex-end;align-items:flex-end;width:300px;height:"
+         "60px;background:#4a8'>Get the app</div>",
+         "<div style='width:300px;height:60px;background:#4a8;text-align:right;line-height:20px'><br><br>Get the "
+         "app</div>"},
         {"items of text",
          "<div class=c style='display:flex;gap:8px'><div>Name</div><div>Links</div><div "
          "style='margin-left:auto'>App</div></div>",
@@ -197,6 +208,25 @@ TEST(FlexLayout, ItemsOfTextStandAsTheyDoInRowsOfFloats) {
          "style='flex:1'></div><div style='background:#4a8'>Footer</div></div>",
          "<div style='position:relative;height:200px;width:300px'><div>Policy</div><div "
          "style='position:absolute;bottom:0;width:300px;background:#4a8'>Footer</div></div>"},
+    });
+}
+
+// Elements before and after others that a rule names but gives no content are no items, and a sticky box stands
+// in the flow, where the page's title follows it.
+TEST(FlexLayout, BoxesThatBrowsersMakeNoneOfOrKeepInTheFlowStandAsThere) {
+    expectEachDrawnAlike({
+        {"rules for elements before and after that give no content",
+         "<style>.f::before,.f::after{box-sizing:border-box}</style><div class=f style='display:flex;gap:10px'>"
+         "<i style='width:50px;height:20px;background:#4a8'></i><i style='width:50px;height:20px;background:#d64'></i>"
+         "</div>",
+         "<div style='position:relative;height:20px'><i "
+         "style='position:absolute;left:0;top:0;width:50px;height:20px;background:#4a8'></i><i "
+         "style='position:absolute;left:60px;top:0;width:50px;height:20px;background:#d64'></i></div>"},
+        {"a sticky header",
+         "<div style='position:sticky;top:0;display:flex;height:40px;background:#4a8'><b>Harbour Lamp</b></div><h1 "
+         "style='margin:8px 0 0'>Privacy</h1>",
+         "<div style='height:40px;background:#4a8'><div><b>Harbour Lamp</b></div></div><h1 style='margin:8px 0 "
+         "0'>Privacy</h1>"},
     });
 }
 
