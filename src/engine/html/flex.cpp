@@ -20,6 +20,13 @@ using flex::Justify;
 
 constexpr int unbounded = std::numeric_limits<int>::max() / 4;
 
+// Places and sizes added up over many items, which can pass what an int holds.
+using Pixels = long long;
+
+int pixels(Pixels length) {
+    return static_cast<int>(std::clamp<Pixels>(length, -unbounded, unbounded));
+}
+
 struct Item {
     litehtml::element* box;
     flex::ItemStyle style;
@@ -42,17 +49,17 @@ struct Item {
     int throughTop = 0, throughBottom = 0;
     bool row = true;
     int main = 0, cross = 0;
-    int mainAt = 0, crossAt = 0;
+    Pixels mainAt = 0, crossAt = 0;
 
-    int mainOutside() const { return mainAround + (row ? 0 : throughTop + throughBottom); }
-    int crossOutside() const { return crossAround + (row ? throughTop + throughBottom : 0); }
-    int outerMain() const { return main + mainOutside(); }
-    int outerCross() const { return cross + crossOutside(); }
+    Pixels mainOutside() const { return Pixels{mainAround} + (row ? 0 : Pixels{throughTop} + throughBottom); }
+    Pixels crossOutside() const { return Pixels{crossAround} + (row ? Pixels{throughTop} + throughBottom : 0); }
+    Pixels outerMain() const { return main + mainOutside(); }
+    Pixels outerCross() const { return cross + crossOutside(); }
 };
 
 struct Line {
     std::size_t first = 0, end = 0;
-    int cross = 0, crossAt = 0;
+    Pixels cross = 0, crossAt = 0;
 };
 
 // What the container's content is laid out in.
@@ -181,6 +188,12 @@ public:
         breakIntoLines();
         if (measuringWidths > 0) return preferredWidth;
         mainSize = frame.mainSize();
+        if (items.empty()) {
+            const int given = frame.style.row ? frame.height : frame.width;
+            crossSize = given >= 0 ? given : clampedHeight(0);
+            if (mainSize < 0) mainSize = clampedHeight(0);
+            return 0;
+        }
         if (mainSize < 0) mainSize = clampedHeight(longestLine());
         for (Line& line : lines) {
             shareOut(line);
@@ -286,28 +299,28 @@ private:
         line.end = items.size();
         lines.push_back(line);
         preferredWidth = 0;
-        int all = 0, widest = 0;
+        Pixels all = 0, widest = 0;
         for (std::size_t index = 0; index < preferredWidths.size(); ++index) {
-            all += preferredWidths[index] + (index > 0 ? frame.style.mainGap : 0);
-            widest = std::max(widest, preferredWidths[index]);
+            all += Pixels{preferredWidths[index]} + (index > 0 ? frame.style.mainGap : 0);
+            widest = std::max<Pixels>(widest, preferredWidths[index]);
         }
         if (!frame.style.row)
-            preferredWidth = widest;
+            preferredWidth = pixels(widest);
         else if (frame.style.wrap)
-            preferredWidth = std::max(std::min(all, frame.width), widest);
+            preferredWidth = pixels(std::max(std::min<Pixels>(all, frame.width), widest));
         else
-            preferredWidth = all;
+            preferredWidth = pixels(all);
     }
 
     int longestLine() const {
-        int longest = 0;
+        double longest = 0;
         for (const Line& line : lines) {
             double used = frame.style.mainGap * static_cast<double>(line.end - line.first - 1);
             for (std::size_t index = line.first; index < line.end; ++index)
                 used += items[index].hypothetical + items[index].mainOutside();
-            longest = std::max(longest, static_cast<int>(std::lround(used)));
+            longest = std::max(longest, used);
         }
-        return longest;
+        return pixels(std::llround(longest));
     }
 
     int clampedHeight(int height) const {
@@ -394,19 +407,18 @@ private:
 
     // The lines across the container, stretched to fill it or set in it as its styles say.
     void placeLines() {
-        const auto gaps = frame.style.crossGap * static_cast<int>(lines.size() - 1);
-        int used = gaps;
+        Pixels used = Pixels{frame.style.crossGap} * static_cast<Pixels>(lines.size() - 1);
         for (const Line& line : lines)
             used += line.cross;
         const int given = frame.style.row ? frame.height : frame.width;
-        crossSize = given >= 0 ? given : clampedHeight(used);
-        const int free = frame.style.wrap ? crossSize - used : 0;
-        const auto count = static_cast<int>(lines.size());
-        int at = 0, between = frame.style.crossGap;
+        crossSize = given >= 0 ? given : clampedHeight(pixels(used));
+        const Pixels free = frame.style.wrap ? crossSize - used : 0;
+        const auto count = static_cast<Pixels>(lines.size());
+        Pixels at = 0, between = frame.style.crossGap;
         switch (free > 0 ? frame.style.lines : Align::Start) {
         case Align::Stretch:
             for (std::size_t index = 0; index < lines.size(); ++index)
-                lines[index].cross += free / count + (static_cast<int>(index) < free % count ? 1 : 0);
+                lines[index].cross += free / count + (static_cast<Pixels>(index) < free % count ? 1 : 0);
             break;
         case Align::Start: break;
         case Align::Centre: at = free / 2; break;
@@ -424,14 +436,14 @@ private:
     }
 
     void placeAlong(const Line& line) {
-        const auto count = static_cast<int>(line.end - line.first);
-        int free = mainSize - frame.style.mainGap * (count - 1);
-        int autoMargins = 0;
+        const auto count = static_cast<Pixels>(line.end - line.first);
+        Pixels free = mainSize - Pixels{frame.style.mainGap} * (count - 1);
+        Pixels autoMargins = 0;
         for (std::size_t index = line.first; index < line.end; ++index) {
             free -= items[index].outerMain();
             autoMargins += (items[index].autoMainStart ? 1 : 0) + (items[index].autoMainEnd ? 1 : 0);
         }
-        int at = 0, between = frame.style.mainGap, margin = 0;
+        Pixels at = 0, between = frame.style.mainGap, margin = 0;
         if (free > 0 && autoMargins > 0) {
             margin = free / autoMargins;
         } else {
@@ -467,7 +479,7 @@ private:
             const int most = specified(*item.box, frame.style.row ? "max-height" : "max-width",
                                        frame.style.row ? frame.height : frame.width, !frame.style.row)
                                  .value_or(unbounded);
-            const int stretched = std::min(most, line.cross - item.crossOutside());
+            const int stretched = pixels(std::min<Pixels>(most, line.cross - item.crossOutside()));
             if (frame.style.row)
                 item.cross = std::max(item.cross, stretched);
             else if (stretched >= 0) {
@@ -475,11 +487,11 @@ private:
                 item.cross = stretched;
             }
         }
-        const int free = line.cross - item.outerCross();
-        int offset = 0;
+        const Pixels free = line.cross - item.outerCross();
+        Pixels offset = 0;
         if (item.autoCrossStart || item.autoCrossEnd) {
             offset = item.autoCrossStart && item.autoCrossEnd ? free / 2 : item.autoCrossStart ? free : 0;
-            offset = std::max(0, offset);
+            offset = std::max<Pixels>(0, offset);
         } else if (item.style.self == Align::Centre) {
             offset = free / 2;
         } else if (item.style.self == Align::End) {
@@ -491,8 +503,9 @@ private:
     void place() {
         for (Item& item : items) {
             stop.check();
-            const int main = frame.style.reverse ? mainSize - item.mainAt - item.outerMain() : item.mainAt;
-            const int cross = frame.style.wrapReverse ? crossSize - item.crossAt - item.outerCross() : item.crossAt;
+            const int main = pixels(frame.style.reverse ? mainSize - item.mainAt - item.outerMain() : item.mainAt);
+            const int cross =
+                pixels(frame.style.wrapReverse ? crossSize - item.crossAt - item.outerCross() : item.crossAt);
             litehtml::element& box = *item.box;
             litehtml::position& position = box.get_position();
             position.x = (frame.style.row ? main : cross) + box.content_margins_left();

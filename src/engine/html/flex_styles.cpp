@@ -5,10 +5,16 @@
 #include <litehtml/document.h>
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace engine::flex {
 namespace {
+
+// Far beyond what a page gives, and small enough that a sum over all of a page's items stays finite.
+constexpr double largestFactor = 1e9;
+// In the length's own unit: far beyond any page, and small enough that no unit makes more pixels than an int holds.
+constexpr float longestLength = 1e6F;
 
 std::string_view property(const litehtml::element& element, const char* name) {
     const char* value = element.get_style_property(name, false, nullptr);
@@ -25,8 +31,9 @@ std::vector<std::string_view> words(std::string_view text) {
 std::optional<double> number(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return std::min(value, largestFactor);
 }
 
 std::optional<Justify> justifyOf(std::string_view value) {
@@ -104,6 +111,8 @@ std::optional<int> lengthIn(const litehtml::element& element, std::string_view t
 
 std::optional<int> pixelsOf(const litehtml::element& element, litehtml::css_length length, int percentOf) {
     if (length.is_predefined()) return std::nullopt;
+    if (!(std::abs(length.val()) <= longestLength))
+        length.set_value(std::copysign(longestLength, length.val()), length.units());
     if (length.units() == litehtml::css_units_percentage && percentOf < 0) return std::nullopt;
     return element.get_document()->cvt_units(length, element.get_font_size(), percentOf);
 }

@@ -211,8 +211,8 @@ TEST(FlexLayout, ItemsOfTextStandAsTheyDoInRowsOfFloats) {
     });
 }
 
-// Elements before and after others that a rule names but gives no content are no items, and a sticky box stands
-// in the flow, where the page's title follows it.
+// Elements before and after others that a rule names but gives no content are no items, a container of no items
+// is as tall as its styles make it, and a sticky box stands in the flow, where the page's title follows it.
 TEST(FlexLayout, BoxesThatBrowsersMakeNoneOfOrKeepInTheFlowStandAsThere) {
     expectEachDrawnAlike({
         {"rules for elements before and after that give no content",
@@ -222,6 +222,11 @@ TEST(FlexLayout, BoxesThatBrowsersMakeNoneOfOrKeepInTheFlowStandAsThere) {
          "<div style='position:relative;height:20px'><i "
          "style='position:absolute;left:0;top:0;width:50px;height:20px;background:#4a8'></i><i "
          "style='position:absolute;left:60px;top:0;width:50px;height:20px;background:#d64'></i></div>"},
+        {"empty containers that space their items",
+         "<div style='display:flex;justify-content:space-around;align-content:space-around;flex-wrap:wrap;height:40px;"
+         "background:#4a8'></div><div style='display:flex;flex-direction:column;justify-content:space-evenly;"
+         "min-height:30px;background:#d64'></div>",
+         "<div style='height:40px;background:#4a8'></div><div style='height:30px;background:#d64'></div>"},
         {"a sticky header",
          "<div style='position:sticky;top:0;display:flex;height:40px;background:#4a8'><b>Harbour Lamp</b></div><h1 "
          "style='margin:8px 0 0'>Privacy</h1>",
