@@ -123,7 +123,9 @@ void settleMargins(Item& item, int containerWidth) {
 }
 
 // Lays the item out by the library inside the container's width, as wide as its content box is given or, without
-// one, as its own styles make it; gives its outer width, its content's own where it is not given one.
+// one, as its own styles make it; gives its outer width, its content's own where it is not given one. Every item of
+// a flex container is laid out here, as a block of its own: its margins collapse with none of the container's or of
+// the other items', and what the library collapses through it from its children is kept apart (settleMargins).
 int layOutItem(Item& item, int containerWidth, std::optional<int> contentWidth) {
     litehtml::element& box = *item.box;
     int outer = 0;
