@@ -92,6 +92,19 @@ TEST(FlexLayout, RowsAndColumnsAndTheirReversesWrapOrNot) {
     });
 }
 
+TEST(FlexLayout, LinesAreSetAcrossAContainerOfAGivenSize) {
+    const std::string item = "width:120px;height:20px";
+    expectEachDrawnAlike({
+        {"lines in the middle", flexBox("flex-wrap:wrap;height:100px;align-content:center", {item, item, item}),
+         placed(100, {{0, 30, 120, 20}, {120, 30, 120, 20}, {0, 50, 120, 20}})},
+        {"lines spaced between", flexBox("flex-wrap:wrap;height:100px;align-content:space-between", {item, item, item}),
+         placed(100, {{0, 0, 120, 20}, {120, 0, 120, 20}, {0, 80, 120, 20}})},
+        {"columns that wrap and stretch",
+         flexBox("flex-direction:column;flex-wrap:wrap;height:60px", {item, item, item, item}),
+         placed(60, {{0, 0, 120, 20}, {0, 20, 120, 20}, {0, 40, 120, 20}, {150, 0, 120, 20}})},
+    });
+}
+
 TEST(FlexLayout, ItemsAreJustifiedAlongTheirLine) {
     expectEachDrawnAlike({
         {"justified to the centre",
