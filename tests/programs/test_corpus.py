@@ -20,7 +20,7 @@ REPEATED = re.compile(r"<!-- repeated: (\d+) -->(.*?)<!-- end of repeated -->", 
 PAGES = ["centred-table", "table-row", "sticky-footer-body-table", "sticky-footer-flex", "list-table",
          "long-table-layout", "flex-list", "grid-sections", "word-processor", "document-editor", "dark-variables",
          "gradient-header", "dark-media", "system-fonts", "themed-sections", "rounded-cards",
-         "nested-blocks"]
+         "nested-blocks", "sticky-header-flex", "centred-card-flex"]
 DARK_PAGES = {"dark-variables"}
 
 # The pages written in another encoding: the codec that writes them, and the name that an answer gives it.

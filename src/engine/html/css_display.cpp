@@ -41,4 +41,9 @@ litehtml::style_display shownAs(std::string_view declared, std::string_view pare
     }
 }
 
+bool staysInFlow(std::string_view position) {
+    position = css::trimmed(position);
+    return css::sameLetters(position, "sticky") || css::sameLetters(position, "-webkit-sticky");
+}
+
 } // namespace engine

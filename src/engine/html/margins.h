@@ -107,7 +107,7 @@ int leastHeight(const litehtml::css_length& minHeight, const litehtml::element& 
 struct MarginsHeld {
     MarginFlow margins;
     // From its styles and its parent's: a flex or grid item, or a container of them.
-    bool isItem = false, holdsItems = false;
+    bool gridOrFlexItem = false, gridOrFlexContainer = false;
     // Floats have been laid out inside it in its last layout, which a block around it holds unless it holds them
     // itself; and how many it holds.
     bool floatsInside = false;

@@ -3,6 +3,7 @@
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
 #include "engine/html/element_variables.h"
+#include "engine/html/flex.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
@@ -65,11 +66,26 @@ const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
     return held ? &held->variables : nullptr;
 }
 
+// Whether an element lays its children out as flex items, and whether its parent lays it out as one.
+struct FlexRole {
+    bool laysOutItems = false, isItem = false, alignsText = false;
+};
+
+bool placesItems(const litehtml::element::ptr& element) {
+    const auto* role = dynamic_cast<const FlexRole*>(element.get());
+    return role && role->laysOutItems;
+}
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld, public MarginsHeld {
+class Stoppable : public Tag,
+                  public TableDepth,
+                  public TextOwner,
+                  public VariablesHeld,
+                  public MarginsHeld,
+                  public FlexRole {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -136,10 +152,18 @@ public:
         Tag::parse_styles(true);
         colourBordersWithText(*this, this->m_css_borders);
         fillsText = fillsTextWithBackground(*this);
+        const char* display = this->get_style_property("display", false, "");
         const char* parentDisplay = this->parent() ? this->parent()->get_style_property("display", false, "") : "";
-        this->m_display = shownAs(this->get_style_property("display", false, ""), parentDisplay, this->m_display);
-        isItem = engine::holdsItems(parentDisplay);
-        holdsItems = engine::holdsItems(this->get_style_property("display", false, ""));
+        this->m_display = shownAs(display, parentDisplay, this->m_display);
+        gridOrFlexItem = engine::holdsItems(parentDisplay);
+        gridOrFlexContainer = engine::holdsItems(display);
+        // Before its children are styled, which read it.
+        laysOutItems = isFlexDisplay(display) && holdsOnlyItems(*this);
+        alignsText = isFlexDisplay(display) && holdsOnlyText(*this);
+        if (staysInFlow(this->get_style_property("position", false, "")))
+            this->m_el_position = litehtml::element_position_static;
+        isItem = placesItems(this->parent());
+        if (isItem) this->m_display = asFlexItem(this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -170,9 +194,26 @@ public:
     // a table or an image does, leaves its margins() null, and its parent takes its margins as they stand.
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
+        // Once the library is done with it, which may lay it out again from inside this call.
+        if (alignsText && !std::exchange(aligningText, true)) {
+            const int width = Stoppable::render(x, y, maxWidth, secondPass);
+            aligningText = false;
+            alignText(*this);
+            return width;
+        }
         margins.forget();
         floatsInside = false;
         floatsHeld = 0;
+        if (laysOutItems) {
+            // A flex container holds no lines or floats of its own: it places each of its items itself, each laid
+            // out as a block of its own, whose margins meet neither the container's nor each other's.
+            this->m_boxes.clear();
+            this->m_floats_left.clear();
+            this->m_floats_right.clear();
+            this->m_cache_line_left.invalidate();
+            this->m_cache_line_right.invalidate();
+            return layOutFlex(*this, x, y, maxWidth, stop, firstItem);
+        }
         if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
             this->is_replaced())
             return Tag::render(x, y, maxWidth, secondPass);
@@ -183,6 +224,12 @@ public:
         if (!margins.margins()) collapseMargins();
         return width;
     }
+
+    int get_base_line() override { return laysOutItems ? baselineOf(*this, firstItem) : Tag::get_base_line(); }
+
+    // A flex container and each of its items hold the floats inside them, as browsers lay them out apart from
+    // what stands around them.
+    bool is_floats_holder() const override { return laysOutItems || isItem || Tag::is_floats_holder(); }
 
     bool appendChild(const litehtml::element::ptr& child) override {
         if (!Tag::appendChild(child)) return false;
@@ -239,14 +286,14 @@ private:
     bool isRoot() const { return !this->parent(); }
 
     BlockEdges edges() const {
-        const bool onItsOwn = laysOutOnItsOwn(*this, this->m_overflow, isItem, holdsItems);
+        const bool onItsOwn = laysOutOnItsOwn(*this, this->m_overflow, gridOrFlexItem, gridOrFlexContainer);
         int height = 0;
         const bool autoHeight =
             !this->get_predefined_height(height) &&
             leastHeight(this->m_css_min_height, *this, this->m_box_sizing == litehtml::box_sizing_border_box) == 0;
         return {!onItsOwn && this->m_borders.top == 0 && this->m_padding.top == 0,
-                !onItsOwn && this->m_borders.bottom == 0 && this->m_padding.bottom == 0 && autoHeight, holdsItems,
-                this->m_css_margins.top.calc_percent(parentWidth),
+                !onItsOwn && this->m_borders.bottom == 0 && this->m_padding.bottom == 0 && autoHeight,
+                gridOrFlexContainer, this->m_css_margins.top.calc_percent(parentWidth),
                 this->m_css_margins.bottom.calc_percent(parentWidth)};
     }
 
@@ -298,6 +345,9 @@ private:
     litehtml::uint_ptr textFill = 0;
     // The width that the block was last laid out in, which its margins' percentages are of.
     int parentWidth = 0;
+    // One of its own children, once it has laid them out as flex items.
+    litehtml::element* firstItem = nullptr;
+    bool aligningText = false;
 };
 
 // Numbers the items of its list as browsers do when the first of them is laid out, as the library's own list item

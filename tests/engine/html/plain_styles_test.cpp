@@ -303,22 +303,14 @@ TEST(PlainStyles, RulesForADarkSchemeDoNotApplyAndThoseForALightOneDo) {
     });
 }
 
-TEST(PlainStyles, FlexAndGridContainersAreBlocksOfBlocks) {
+// A flex container whose text stands loose among its items keeps the library's layout.
+TEST(PlainStyles, GridContainersAndFlexOnesWithLooseTextAreBlocksOfBlocks) {
     expectEachDrawnAlike({
-        {"flex", "<div style='display:flex'><span>One</span><a>Two</a>three</div>",
+        {"flex with loose text", "<div style='display:flex'><span>One</span><a>Two</a>three</div>",
          "<div><div>One</div><div><a>Two</a></div>three</div>"},
         {"grid by a class", "<style>.cards{display:grid;gap:8px}</style><section class=cards><b>One</b><i>Two</i>",
          "<section><div><b>One</b></div><div><i>Two</i></div>"},
-        {"list items that are flex boxes",
-         "<ul><li style='display:flex'><span>1.</span><span>" + words +
-             "</span><li style='display:flex'>"
-             "<span>2.</span><span>" +
-             words + "</span></ul>",
-         "<ul><li style='display:block'><div>1.</div><div>" + words +
-             "</div><li style='display:block'>"
-             "<div>2.</div><div>" +
-             words + "</div></ul>"},
-        {"inline flex", "<p>Before <span style='display:inline-flex'><b>A</b><b>B</b></span> after",
+        {"inline grid", "<p>Before <span style='display:inline-grid'><b>A</b><b>B</b></span> after",
          "<p>Before <span style='display:inline-block'><b>A</b><b>B</b></span> after"},
     });
 }
