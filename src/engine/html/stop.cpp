@@ -2,6 +2,7 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
+#include "engine/html/element_lengths.h"
 #include "engine/html/element_variables.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
@@ -63,11 +64,21 @@ const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
     return held ? &held->variables : nullptr;
 }
 
+// How an element aligns the blocks inside it, its own way or as those around it do.
+struct AligningBlocks {
+    BlockAlignment alignsBlocks = BlockAlignment::None;
+};
+
+BlockAlignment alignmentWithin(const litehtml::element::ptr& element) {
+    const auto* aligning = dynamic_cast<const AligningBlocks*>(element.get());
+    return aligning ? aligning->alignsBlocks : BlockAlignment::None;
+}
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
 template <class Tag>
-class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld {
+class Stoppable : public Tag, public TableDepth, public TextOwner, public VariablesHeld, public AligningBlocks {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -129,6 +140,7 @@ public:
         this->m_display =
             shownAs(this->get_style_property("display", false, ""),
                     this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
+        alignsBlocks = blockAlignmentOf(*this).value_or(alignmentWithin(this->parent()));
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -160,6 +172,29 @@ public:
         return Tag::render(x, y, maxWidth, secondPass);
     }
 
+    void calc_outlines(int containingWidth) override {
+        lengths.placeWithin(containingWidth, {this->m_css_width, this->m_css_min_width, this->m_css_max_width,
+                                              this->m_css_margins, this->m_css_padding, this->m_css_offsets,
+                                              this->m_css_text_indent});
+        Tag::calc_outlines(containingWidth);
+    }
+
+    // A block in the flow whose margins are not `auto` is aligned as the element around it asks, unless its own
+    // `align` says how it stands.
+    void calc_auto_margins(int containingWidth) override {
+        Tag::calc_auto_margins(containingWidth);
+        const bool block = this->m_display == litehtml::display_block || this->m_display == litehtml::display_table ||
+                           this->m_display == litehtml::display_list_item;
+        const bool inFlow = this->m_float == litehtml::float_none &&
+                            this->m_el_position != litehtml::element_position_absolute &&
+                            this->m_el_position != litehtml::element_position_fixed;
+        if (!block || !inFlow || Tag::get_attr("align", nullptr) || this->m_css_margins.left.is_predefined() ||
+            this->m_css_margins.right.is_predefined())
+            return;
+        alignWithin(alignmentWithin(this->parent()), containingWidth,
+                    this->m_pos.width + this->m_padding.width() + this->m_borders.width(), this->m_margins);
+    }
+
     bool appendChild(const litehtml::element::ptr& child) override {
         if (!Tag::appendChild(child)) return false;
         endLineForBreak(*this, this->m_children);
@@ -178,8 +213,14 @@ public:
 
     // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
     // children, so its weight is kept for theirs.
+    // Lengths that the library cannot read are worked out here too.
     const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
-        if (std::strcmp(name, "font-weight") != 0) return Tag::get_style_property(name, inherited, otherwise);
+        if (std::strcmp(name, "font-weight") != 0) {
+            const char* value = Tag::get_style_property(name, inherited, otherwise);
+            if (!value || !css::mayHoldLengthsToResolve(value)) return value;
+            stop.check(static_cast<double>(std::strlen(value)) / 25);
+            return lengths.resolved(*this, name, value, otherwise);
+        }
         if (weight.empty()) resolvedWeight(Tag::get_style_property(name, false, nullptr), this->parent(), weight);
         return weight.c_str();
     }
@@ -215,6 +256,7 @@ private:
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
     mutable std::string columnSpan, rowSpan, weight;
+    mutable ElementLengths lengths;
     std::size_t generatedBytes = 0;
     bool generatedTextCounted = false;
 };
