@@ -13,8 +13,8 @@ namespace {
 
 // Deeper than any page nests its math, and shallow enough that reading it never runs out of stack.
 constexpr int mostNested = 32;
-// Wider than any page; a longer length would only overflow the library's sums.
-constexpr double longestLength = 10'000'000;
+// As long as a page may be; a longer length would only overflow the library's sums and the painter's reach.
+constexpr double longestLength = 1'000'000;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -200,8 +200,8 @@ private:
             const std::optional<Quantity> next = term();
             if (!next) return std::nullopt;
             if (divides) {
-                // A length is divided only by a number, and never by nought.
-                if (next->length || next->value == 0) return std::nullopt;
+                // A length is divided only by a number. Nought gives an infinity, which is bounded in the end.
+                if (next->length) return std::nullopt;
                 total->value /= next->value;
             } else {
                 if (total->length && next->length) return std::nullopt;
@@ -319,7 +319,8 @@ std::string written(double number) {
 
 // What a quantity is written as in the library's terms.
 std::string resolvedText(std::string_view property, Quantity quantity) {
-    double value = std::clamp(quantity.value, -longestLength, longestLength);
+    // Nought divided by nought, and an infinity less another, come to nought.
+    double value = std::isnan(quantity.value) ? 0 : std::clamp(quantity.value, -longestLength, longestLength);
     if (!mayBeNegative(property)) value = std::max(value, 0.0);
     if (!quantity.length) return written(value);
     return written(std::round(value)) + "px";

@@ -118,13 +118,12 @@ std::string rowGroupHints(const litehtml::element& group) {
     return "";
 }
 
-// Alignments of text that `align` gives, as its value's case-insensitive words, and whether the element is one whose
-// `middle` is `center`.
-std::string alignedText(const char* align, bool middleToo) {
+// The alignment of text that `align` gives, as its value's case-insensitive words have it, or "".
+std::string alignedText(const char* align) {
     if (!align) return "";
     for (const char* kept : {"left", "right", "center", "justify"})
         if (equalIgnoringCase(align, kept)) return kept;
-    return middleToo && equalIgnoringCase(align, "middle") ? "center" : "";
+    return equalIgnoringCase(align, "middle") ? "center" : "";
 }
 
 bool isHeading(const litehtml::element& element) {
@@ -132,18 +131,32 @@ bool isHeading(const litehtml::element& element) {
     return tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6' && tag[2] == '\0';
 }
 
-// The elements whose `align` aligns their text, and the blocks inside them too.
+// The elements whose `align` aligns the blocks inside them as well as their text.
 bool alignsBlocks(const litehtml::element& element) {
-    for (const char* tag : {"div", "caption", "thead", "tbody", "tfoot", "tr", "td", "th"})
+    for (const char* tag : {"div", "p", "caption", "thead", "tbody", "tfoot", "tr", "td", "th"})
         if (isTag(element, tag)) return true;
     return false;
 }
 
 std::string alignHints(const litehtml::element& element) {
-    const bool blocks = alignsBlocks(element);
-    if (!blocks && !isHeading(element) && !isTag(element, "p")) return "";
-    const std::string align = alignedText(element.get_attr("align"), blocks);
+    if (!alignsBlocks(element) && !isHeading(element)) return "";
+    const std::string align = alignedText(element.get_attr("align"));
     return align.empty() ? "" : "text-align: " + align + ";";
+}
+
+// The alignment of blocks that the element's tag or `align` asks for, if any.
+std::optional<BlockAlignment> askedAlignment(const litehtml::element& element) {
+    if (isTag(element, "center")) return BlockAlignment::Centre;
+    if (!alignsBlocks(element)) return std::nullopt;
+    const std::string align = alignedText(element.get_attr("align"));
+    if (align == "left") return BlockAlignment::Left;
+    if (align == "center") return BlockAlignment::Centre;
+    if (align == "right") return BlockAlignment::Right;
+    return std::nullopt;
+}
+
+constexpr const char* textAlignOf(BlockAlignment alignment) {
+    return alignment == BlockAlignment::Centre ? "center" : alignment == BlockAlignment::Right ? "right" : "left";
 }
 
 // A font's `size`: a number from 1 to 7, or a step up or down from 3, each a size of a keyword.
@@ -191,14 +204,16 @@ std::string presentationalHints(const litehtml::element& element) {
     return listHints(element) + alignHints(element);
 }
 
-std::optional<BlockAlignment> blockAlignmentOf(const litehtml::element& element) {
-    if (isTag(element, "center")) return BlockAlignment::Centre;
-    if (!alignsBlocks(element)) return std::nullopt;
-    const std::string align = alignedText(element.get_attr("align"), true);
-    if (align == "left") return BlockAlignment::Left;
-    if (align == "center") return BlockAlignment::Centre;
-    if (align == "right") return BlockAlignment::Right;
-    return std::nullopt;
+BlockAlignment blockAlignmentOf(const litehtml::element& element, BlockAlignment around) {
+    const char* declared = element.get_style_property("text-align", false, nullptr);
+    if (!declared) return around;
+    // The page's own alignment of the element's text, given in its styles, aligns no blocks.
+    const std::optional<BlockAlignment> asked = askedAlignment(element);
+    return asked && equalIgnoringCase(declared, textAlignOf(*asked)) ? *asked : BlockAlignment::None;
+}
+
+bool alignedByItself(const litehtml::element& element) {
+    return isTag(element, "table") && element.get_attr("align");
 }
 
 void alignWithin(BlockAlignment alignment, int containingWidth, int boxWidth, litehtml::margins& margins) {

@@ -17,7 +17,7 @@ std::optional<int> htmlInteger(std::string_view text);
 // The declarations that the element's attributes stand for: the marker of a list or of its items (`type`, and the
 // circles and squares of lists nested in lists), a table's `border`, the borders and padding that a table's
 // `border` and `cellpadding` give its cells, the alignment that a row group's `valign` gives them, the alignment of
-// text that `align` gives headings, paragraphs, blocks and the parts of tables, and a font's `size`. Empty for an
+// text that `align` gives headings, paragraphs, blocks and the parts of tables, and a font's `size` as a step from 3. Empty for an
 // element that has none. They are added to the element's styles after the default style sheet and before the page's
 // own, which win over them, as in browsers.
 std::string presentationalHints(const litehtml::element& element);
@@ -26,9 +26,13 @@ std::string presentationalHints(const litehtml::element& element);
 // `<center>` and `align` ask.
 enum class BlockAlignment { None, Left, Centre, Right };
 
-// What the element itself asks of the blocks inside it, or none when it asks nothing and they are aligned as the
-// elements around it ask.
-std::optional<BlockAlignment> blockAlignmentOf(const litehtml::element& element);
+// How the element aligns the blocks inside it, given how the element around it does: as its tag or its `align`
+// asks, or as the elements around it do when its styles give its text no alignment of its own. An alignment of its
+// text that the page's styles give stops it, as in browsers.
+BlockAlignment blockAlignmentOf(const litehtml::element& element, BlockAlignment around);
+
+// Whether the element's own `align` places it, as a table's does, whatever the elements around it ask.
+bool alignedByItself(const litehtml::element& element);
 
 // Gives the spare width beside a box, `boxWidth` wide within its margins, to its margins as the alignment asks.
 void alignWithin(BlockAlignment alignment, int containingWidth, int boxWidth, litehtml::margins& margins);

@@ -140,7 +140,7 @@ public:
         this->m_display =
             shownAs(this->get_style_property("display", false, ""),
                     this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
-        alignsBlocks = blockAlignmentOf(*this).value_or(alignmentWithin(this->parent()));
+        alignsBlocks = blockAlignmentOf(*this, alignmentWithin(this->parent()));
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -169,7 +169,9 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
-        return Tag::render(x, y, maxWidth, secondPass);
+        const int width = Tag::render(x, y, maxWidth, secondPass);
+        alignInFlow(maxWidth);
+        return width;
     }
 
     void calc_outlines(int containingWidth) override {
@@ -177,22 +179,6 @@ public:
                                               this->m_css_margins, this->m_css_padding, this->m_css_offsets,
                                               this->m_css_text_indent});
         Tag::calc_outlines(containingWidth);
-    }
-
-    // A block in the flow whose margins are not `auto` is aligned as the element around it asks, unless its own
-    // `align` says how it stands.
-    void calc_auto_margins(int containingWidth) override {
-        Tag::calc_auto_margins(containingWidth);
-        const bool block = this->m_display == litehtml::display_block || this->m_display == litehtml::display_table ||
-                           this->m_display == litehtml::display_list_item;
-        const bool inFlow = this->m_float == litehtml::float_none &&
-                            this->m_el_position != litehtml::element_position_absolute &&
-                            this->m_el_position != litehtml::element_position_fixed;
-        if (!block || !inFlow || Tag::get_attr("align", nullptr) || this->m_css_margins.left.is_predefined() ||
-            this->m_css_margins.right.is_predefined())
-            return;
-        alignWithin(alignmentWithin(this->parent()), containingWidth,
-                    this->m_pos.width + this->m_padding.width() + this->m_borders.width(), this->m_margins);
     }
 
     bool appendChild(const litehtml::element::ptr& child) override {
@@ -239,6 +225,23 @@ public:
 
 private:
     bool isRoot() const { return !this->parent(); }
+
+    // A block in the flow whose margins are not `auto` is aligned as the element around it asks, unless its own
+    // `align` places it. Once it is laid out, so that what it needs of the width around it stays as it was.
+    void alignInFlow(int containingWidth) {
+        const bool block = this->m_display == litehtml::display_block || this->m_display == litehtml::display_table ||
+                           this->m_display == litehtml::display_list_item;
+        const bool inFlow = this->m_float == litehtml::float_none &&
+                            this->m_el_position != litehtml::element_position_absolute &&
+                            this->m_el_position != litehtml::element_position_fixed;
+        if (!block || !inFlow || alignedByItself(*this) || this->m_css_margins.left.is_predefined() ||
+            this->m_css_margins.right.is_predefined())
+            return;
+        const int left = this->m_margins.left;
+        alignWithin(alignmentWithin(this->parent()), containingWidth,
+                    this->m_pos.width + this->m_padding.width() + this->m_borders.width(), this->m_margins);
+        this->m_pos.x += this->m_margins.left - left;
+    }
 
     ElementVariables::Add addToLibrary() {
         return [this](const std::string& block, const std::string& baseUrl) { Tag::add_style(block, baseUrl); };

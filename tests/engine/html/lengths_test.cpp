@@ -72,6 +72,9 @@ TEST(HtmlLengths, MathFunctionsComeToWhatTheirPlainLengthsDo) {
         {"clamped up", box("width:clamp(250px, 10%, 300px)"), box("width:250px")},
         {"the least bound over the most", box("width:clamp(250px, 10%, 100px)"), box("width:250px")},
         {"nested", box("width:calc(min(50%, 300px) - max(1em, 10px) * 2)"), box("width:168px")},
+        {"divided by nought, as wide as can be", box("width:calc(100% / 0)"), box("width:100000px")},
+        {"nought divided by nought, as nothing", box("width:calc(0px / 0);padding-left:30px"),
+         box("width:0;padding-left:30px")},
         {"negative, as nothing", box("width:calc(10px - 20%);padding-left:30px"), box("width:0;padding-left:30px")},
         {"a maximum width", box("max-width:min(50%, 300px)"), box("width:200px")},
         {"a minimum width", box("width:10px;min-width:calc(25% + 0px)"), box("width:100px")},
@@ -101,7 +104,7 @@ TEST(HtmlLengths, MathFunctionsComeToWhatTheirPlainLengthsDo) {
 TEST(HtmlLengths, MathThatCannotBeWorkedOutIsDropped) {
     const std::string held = box("width:100px");
     std::vector<Case> cases;
-    for (const char* wrong : {"calc(100%-40px)", "calc(100% -40px)", "calc(2px * 3px)", "calc(100% / 0)",
+    for (const char* wrong : {"calc(100%-40px)", "calc(100% -40px)", "calc(2px * 3px)",
                               "calc(10px / 2px)", "min(50%, 5)", "calc(10px + 5)", "calc(10furlongs + 1px)",
                               "clamp(10px, 20px)", "calc()", "calc(10px 20px)", "max(10px,, 20px)"})
         cases.push_back({wrong, box("width:100px;width:" + std::string(wrong)), held});
