@@ -19,7 +19,7 @@ REPEATED = re.compile(r"<!-- repeated: (\d+) -->(.*?)<!-- end of repeated -->", 
 # The pages written in UTF-8, each meant to be read on a light background but for those named.
 PAGES = ["centred-table", "table-row", "sticky-footer-body-table", "sticky-footer-flex", "list-table",
          "long-table-layout", "flex-list", "grid-sections", "word-processor", "document-editor", "dark-variables",
-         "gradient-header", "dark-media", "system-fonts", "themed-sections"]
+         "gradient-header", "dark-media", "system-fonts", "themed-sections", "measured-lines", "old-table-layout"]
 DARK_PAGES = {"dark-variables"}
 
 # The pages written in another encoding: the codec that writes them, and the name that an answer gives it.

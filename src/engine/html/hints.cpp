@@ -159,6 +159,20 @@ constexpr const char* textAlignOf(BlockAlignment alignment) {
     return alignment == BlockAlignment::Centre ? "center" : alignment == BlockAlignment::Right ? "right" : "left";
 }
 
+// The margins of a body that older pages give in its attributes: one for the top and the bottom, one for the sides,
+// each from `marginheight` or `marginwidth` when it has them.
+std::string bodyHints(const litehtml::element& body) {
+    const auto margin = [&](const char* name, const char* otherwise) {
+        return body.get_attr(name) ? pixels(body.get_attr(name)) : pixels(body.get_attr(otherwise));
+    };
+    std::string style;
+    if (const std::optional<int> vertical = margin("marginheight", "topmargin"))
+        style += "margin-top: " + px(*vertical) + "; margin-bottom: " + px(*vertical) + ";";
+    if (const std::optional<int> horizontal = margin("marginwidth", "leftmargin"))
+        style += "margin-left: " + px(*horizontal) + "; margin-right: " + px(*horizontal) + ";";
+    return style;
+}
+
 // A font's `size`: a number from 1 to 7, or a step up or down from 3, each a size of a keyword.
 std::string fontHints(const litehtml::element& font) {
     const char* size = font.get_attr("size");
@@ -198,6 +212,7 @@ std::optional<int> htmlInteger(std::string_view text) {
 std::string presentationalHints(const litehtml::element& element) {
     if (isTag(element, "table")) return tableHints(element);
     if (isTag(element, "font")) return fontHints(element);
+    if (isTag(element, "body")) return bodyHints(element);
     if (isTag(element, "td") || isTag(element, "th")) return cellHints(element) + alignHints(element);
     if (isTag(element, "tbody") || isTag(element, "thead") || isTag(element, "tfoot"))
         return rowGroupHints(element) + alignHints(element);

@@ -244,6 +244,18 @@ TEST(HtmlPresentation, AlignSetsTheAlignmentOfTheTextOfHeadingsParagraphsAndCell
     });
 }
 
+TEST(HtmlPresentation, TheMarginsOfABodyAreThoseThatItsAttributesGive) {
+    const std::string band = "><div style='background:#c00;height:20px'></div>";
+    expectDrawnAsInCss({
+        {"at the top", "<body topmargin=40" + band, "<body style='margin-top:40px'" + band, "<body" + band},
+        {"at the sides", "<body leftmargin=50" + band, "<body style='margin-left:50px;margin-right:50px'" + band,
+         "<body" + band},
+        {"by height over the top", "<body topmargin=40 marginheight=10" + band, "<body style='margin-top:10px'" + band,
+         "<body topmargin=40" + band},
+        {"none", "<body marginwidth=0 marginheight=0" + band, "<body style='margin:0'" + band, "<body" + band},
+    });
+}
+
 std::string sized(const std::string& size, const std::string& text) {
     return "<span style='font-size:" + size + "'>" + text + "</span>";
 }
