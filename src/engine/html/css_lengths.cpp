@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
 
 namespace engine::css {
 namespace {
@@ -133,28 +133,22 @@ private:
         } while (take(','));
         if (!take(')')) return std::nullopt;
         --depth;
-        const bool alike = std::ranges::all_of(values, [&](const Quantity& each) {
-            return each.length == values.front().length;
-        });
+        const bool alike =
+            std::ranges::all_of(values, [&](const Quantity& each) { return each.length == values.front().length; });
         if (!alike) return std::nullopt;
         Quantity result = values.front();
         switch (kind) {
         case Function::Calc:
             if (values.size() != 1) return std::nullopt;
             break;
-        case Function::Min:
-            result.value = std::ranges::min(values, {}, &Quantity::value).value;
-            break;
-        case Function::Max:
-            result.value = std::ranges::max(values, {}, &Quantity::value).value;
-            break;
+        case Function::Min: result.value = std::ranges::min(values, {}, &Quantity::value).value; break;
+        case Function::Max: result.value = std::ranges::max(values, {}, &Quantity::value).value; break;
         case Function::Clamp:
             if (values.size() != 3) return std::nullopt;
             // The least wins over the most, as in browsers.
             result.value = std::max(values[0].value, std::min(values[1].value, values[2].value));
             break;
-        case Function::None:
-            return std::nullopt;
+        case Function::None: return std::nullopt;
         }
         return result;
     }
@@ -292,11 +286,10 @@ std::size_t nameStart(std::string_view text, std::size_t opens) {
 // Properties that take a length, or a percentage, and never a plain number.
 bool takesOnlyLengths(std::string_view property) {
     for (const std::string_view prefix : {"margin", "padding", "inset", "border-", "-litehtml-border-spacing"})
-        if (property.starts_with(prefix) && !property.ends_with("color") && !property.ends_with("style"))
-            return true;
-    for (const std::string_view name : {"width", "height", "min-width", "min-height", "max-width", "max-height", "top",
-                                        "right", "bottom", "left", "font-size", "text-indent", "gap", "row-gap",
-                                        "column-gap", "flex-basis", "letter-spacing", "word-spacing"})
+        if (property.starts_with(prefix) && !property.ends_with("color") && !property.ends_with("style")) return true;
+    for (const std::string_view name :
+         {"width", "height", "min-width", "min-height", "max-width", "max-height", "top", "right", "bottom", "left",
+          "font-size", "text-indent", "gap", "row-gap", "column-gap", "flex-basis", "letter-spacing", "word-spacing"})
         if (property == name) return true;
     return false;
 }
@@ -313,7 +306,8 @@ bool mayBeNegative(std::string_view property) {
 
 std::string written(double number) {
     std::array<char, 32> text{};
-    const auto [end, fault] = std::to_chars(text.data(), text.data() + text.size(), number);
+    // Without an exponent, which the library would take for a unit.
+    const auto [end, fault] = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
     return fault == std::errc{} ? std::string(text.data(), end) : "0";
 }
 
@@ -372,7 +366,16 @@ std::optional<std::string> checkedMath(std::string_view property, std::string_vi
 bool mayHoldLengthsToResolve(const char* value) {
     const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
     for (const char* at = value; *at; ++at) {
-        if (*at == '(') return true;
+        if (*at == '(') {
+            // What the name before the bracket ends in: `calc`, `min`, `max` or `clamp`, or another.
+            std::size_t length = 0;
+            while (at - length > value && length < 5 && isLetter(at[-1 - static_cast<std::ptrdiff_t>(length)]))
+                ++length;
+            const std::string_view end(at - length, length);
+            for (const std::string_view name : {"calc", "min", "max", "clamp"})
+                if (end.size() >= name.size() && sameLetters(end.substr(end.size() - name.size()), name)) return true;
+            continue;
+        }
         if (!isDigit(*at)) continue;
         // A digit and then a unit that the library does not read, which no colour's digits are followed by.
         const char first = lower(at[1]), second = first ? lower(at[2]) : '\0';

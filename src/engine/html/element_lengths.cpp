@@ -11,8 +11,8 @@ namespace {
 
 // The properties that the library keeps as lengths of a box, whose percentages are of the containing block's width.
 constexpr std::array<std::string_view, 14> ofContainingWidth{
-    "width",       "min-width",    "max-width",     "margin-left",  "margin-right", "margin-top",  "margin-bottom",
-    "padding-left", "padding-right", "padding-top", "padding-bottom", "left",         "right",       "text-indent",
+    "width",        "min-width",     "max-width",   "margin-left",    "margin-right", "margin-top", "margin-bottom",
+    "padding-left", "padding-right", "padding-top", "padding-bottom", "left",         "right",      "text-indent",
 };
 
 bool waitsForContainingWidth(std::string_view property) {
@@ -21,7 +21,6 @@ bool waitsForContainingWidth(std::string_view property) {
 
 // A run of zeros, measured whole and divided, gives the advance of one to a fraction of a pixel.
 constexpr std::size_t zerosCount = 100;
-
 
 // The units of the element's lengths. Its font size is measured in that of the element around it.
 css::LengthUnits unitsOf(const litehtml::element& element, std::string_view property) {
@@ -43,7 +42,8 @@ css::LengthUnits unitsOf(const litehtml::element& element, std::string_view prop
     litehtml::font_metrics metrics{};
     const litehtml::uint_ptr font = fontOf ? fontOf->get_font(&metrics) : 0;
     units.em = fontOf && fontOf->get_font_size() > 0 ? fontOf->get_font_size() : defaultSize;
-    units.ch = font ? container.text_width(std::string(zerosCount, '0').c_str(), font) / double{zerosCount} : units.em / 2;
+    units.ch =
+        font ? container.text_width(std::string(zerosCount, '0').c_str(), font) / double{zerosCount} : units.em / 2;
     units.ex = font && metrics.x_height > 0 ? metrics.x_height : units.em / 2;
     if (ofFontSize) units.whole = units.em;
     if (property == "line-height") units.whole = units.em;
@@ -54,9 +54,8 @@ css::LengthUnits unitsOf(const litehtml::element& element, std::string_view prop
 
 const char* ElementLengths::resolved(const litehtml::element& element, const char* property, const char* value,
                                      const char* otherwise) {
-    const auto found = std::ranges::find_if(known, [&](const Resolved& each) {
-        return each.from == value && each.property == property;
-    });
+    const auto found = std::ranges::find_if(
+        known, [&](const Resolved& each) { return each.from == value && each.property == property; });
     if (found != known.end()) return found->value.empty() ? otherwise : found->value.c_str();
 
     const css::LengthUnits units = unitsOf(element, property);
@@ -80,7 +79,7 @@ void ElementLengths::placeWithin(int containingWidth, const Box& box) const {
         const std::optional<double> pixels = css::lengthInPixels(each.property, each.value, units);
         if (!pixels) continue;
         const std::string_view property = each.property;
-        litehtml::css_length* length = property == "width"           ? &box.width
+        litehtml::css_length* length = property == "width"            ? &box.width
                                        : property == "min-width"      ? &box.minWidth
                                        : property == "max-width"      ? &box.maxWidth
                                        : property == "margin-left"    ? &box.margins.left

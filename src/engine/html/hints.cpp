@@ -189,8 +189,7 @@ std::string fontHints(const litehtml::element& font) {
     const int step = std::clamp(sign == 0 ? number : 3 + sign * std::min(number, 7), 1, 7);
     // The largest has no keyword that the library reads: three times the medium size.
     constexpr std::array<std::string_view, 6> keywords{"x-small", "small", "medium", "large", "x-large", "xx-large"};
-    if (step == 7)
-        return "font-size: " + px(3 * font.get_document()->container()->get_default_font_size()) + ";";
+    if (step == 7) return "font-size: " + px(3 * font.get_document()->container()->get_default_font_size()) + ";";
     return "font-size: " + std::string(keywords[static_cast<std::size_t>(step - 1)]) + ";";
 }
 

@@ -175,9 +175,9 @@ public:
     }
 
     void calc_outlines(int containingWidth) override {
-        lengths.placeWithin(containingWidth, {this->m_css_width, this->m_css_min_width, this->m_css_max_width,
-                                              this->m_css_margins, this->m_css_padding, this->m_css_offsets,
-                                              this->m_css_text_indent});
+        lengths.placeWithin(containingWidth,
+                            {this->m_css_width, this->m_css_min_width, this->m_css_max_width, this->m_css_margins,
+                             this->m_css_padding, this->m_css_offsets, this->m_css_text_indent});
         Tag::calc_outlines(containingWidth);
     }
 

@@ -73,6 +73,8 @@ TEST(HtmlLengths, MathFunctionsComeToWhatTheirPlainLengthsDo) {
         {"the least bound over the most", box("width:clamp(250px, 10%, 100px)"), box("width:250px")},
         {"nested", box("width:calc(min(50%, 300px) - max(1em, 10px) * 2)"), box("width:168px")},
         {"divided by nought, as wide as can be", box("width:calc(100% / 0)"), box("width:100000px")},
+        {"a length of six digits", box("width:50px;margin-left:calc(-100000px + 0px);padding-left:100100px"),
+         box("width:50px;margin-left:-100000px;padding-left:100100px")},
         {"nought divided by nought, as nothing", box("width:calc(0px / 0);padding-left:30px"),
          box("width:0;padding-left:30px")},
         {"negative, as nothing", box("width:calc(10px - 20%);padding-left:30px"), box("width:0;padding-left:30px")},
@@ -104,9 +106,9 @@ TEST(HtmlLengths, MathFunctionsComeToWhatTheirPlainLengthsDo) {
 TEST(HtmlLengths, MathThatCannotBeWorkedOutIsDropped) {
     const std::string held = box("width:100px");
     std::vector<Case> cases;
-    for (const char* wrong : {"calc(100%-40px)", "calc(100% -40px)", "calc(2px * 3px)",
-                              "calc(10px / 2px)", "min(50%, 5)", "calc(10px + 5)", "calc(10furlongs + 1px)",
-                              "clamp(10px, 20px)", "calc()", "calc(10px 20px)", "max(10px,, 20px)"})
+    for (const char* wrong :
+         {"calc(100%-40px)", "calc(100% -40px)", "calc(2px * 3px)", "calc(10px / 2px)", "min(50%, 5)", "calc(10px + 5)",
+          "calc(10furlongs + 1px)", "clamp(10px, 20px)", "calc()", "calc(10px 20px)", "max(10px,, 20px)"})
         cases.push_back({wrong, box("width:100px;width:" + std::string(wrong)), held});
     expectDrawnAlike(cases);
 }
@@ -147,8 +149,8 @@ TEST(HtmlLengths, ACharacterIsTheAdvanceOfAZeroInTheElementsFont) {
         {"a maximum width, as lines of text are measured", box("max-width:20ch"), zeros(20, "")},
         {"in math", box("width:calc(5ch + 5ch)"), zeros(10, "")},
         {"in a shorthand", box("margin:0 10ch"),
-         "<div style='height:20px'>" + zeros(10, "background:white") +
-             zeros(10, "float:right;background:white") + box("overflow:hidden") + "</div>"},
+         "<div style='height:20px'>" + zeros(10, "background:white") + zeros(10, "float:right;background:white") +
+             box("overflow:hidden") + "</div>"},
     });
 }
 

@@ -180,7 +180,8 @@ TEST(HtmlPresentation, ATablesFootIsDrawnAfterItsBodyAndItsHeadBefore) {
 }
 
 const std::string table = "<table border=1><tr><td>alpha<td>beta</table>";
-const std::string centredTable = "<table border=1 style='margin-left:auto;margin-right:auto'><tr><td>alpha<td>beta</table>";
+const std::string centredTable =
+    "<table border=1 style='margin-left:auto;margin-right:auto'><tr><td>alpha<td>beta</table>";
 const std::string block = "<div style='width:60px;background:#c00'>gamma</div>";
 
 std::string centredText(const std::string& inside) {
