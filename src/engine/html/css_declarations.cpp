@@ -128,6 +128,9 @@ std::string plainDeclaration(const Declaration& declaration, const Variables& va
         std::optional<std::string> checked = checkedMath(property, value);
         if (!checked) return "";
         value = std::move(*checked);
+        const std::string_view ending = declaration.important ? " !important;" : ";";
+        if (property == "font")
+            if (std::optional<std::string> apart = fontWithMathApart(value, ending)) return std::move(*apart);
     }
     if (plain.empty()) {
         plain = std::string(declaration.name) + ":";

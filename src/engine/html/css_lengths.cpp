@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace engine::css {
 namespace {
@@ -361,6 +362,23 @@ std::optional<std::string> checkedMath(std::string_view property, std::string_vi
         at = past;
     }
     return checked + std::string(value.substr(copied));
+}
+
+std::optional<std::string> fontWithMathApart(std::string_view value, std::string_view ending) {
+    const std::vector<std::string_view> words = splitOutside(value, ' ');
+    const auto math = std::ranges::find_if(words, [](std::string_view word) {
+        const std::size_t opens = word.find('(');
+        return opens != word.npos &&
+               functionNamed(word.substr(nameStart(word, opens), opens - nameStart(word, opens))) != Function::None;
+    });
+    if (math == words.end()) return std::nullopt;
+    const std::vector<std::string_view> sizes = splitOutside(*math, '/');
+    std::string font = "font:";
+    for (const std::string_view word : words)
+        font += (word.data() == words.front().data() ? "" : " ") + std::string(word == *math ? "16px" : word);
+    font += std::string(ending) + "font-size:" + std::string(sizes[0]) + std::string(ending);
+    if (sizes.size() > 1) font += "line-height:" + std::string(sizes[1]) + std::string(ending);
+    return font;
 }
 
 bool mayHoldLengthsToResolve(const char* value) {

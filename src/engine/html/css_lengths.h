@@ -27,6 +27,11 @@ struct LengthUnits {
 // `property` tells whether a number may stand where a length goes.
 std::optional<std::string> checkedMath(std::string_view property, std::string_view value);
 
+// A `font` shorthand whose size or height of lines checkedMath has written as math, as the library reads it: the
+// shorthand with a plain size in their place, and then `font-size` and `line-height` apart, each ending in
+// `ending`. None for a shorthand without such math.
+std::optional<std::string> fontWithMathApart(std::string_view value, std::string_view ending);
+
 // Whether the value may hold a math function or a unit that resolvedLengths works out. Cheap, since the library
 // asks for every property of every element.
 bool mayHoldLengthsToResolve(const char* value);
