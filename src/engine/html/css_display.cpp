@@ -37,4 +37,8 @@ litehtml::style_display shownAs(std::string_view declared, std::string_view pare
     }
 }
 
+bool placesItsItems(std::string_view declared) {
+    return containerOf(declared) != Container::None;
+}
+
 } // namespace engine

@@ -13,4 +13,7 @@ namespace engine {
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 
+// Whether an element of that declared display is a flex or grid container, which places its items itself.
+bool placesItsItems(std::string_view declared);
+
 } // namespace engine

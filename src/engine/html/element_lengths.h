@@ -4,7 +4,7 @@
 
 #include <litehtml/litehtml.h>
 
-#include <deque>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,7 @@ public:
 private:
     struct Resolved {
         std::string property;
-        const char* from;
+        std::string from;
         std::string value;
     };
     struct Waiting {
@@ -44,8 +44,9 @@ private:
         css::LengthUnits units;
     };
 
-    // A deque, since the library may hold what it was given for one property while it asks for another.
-    std::deque<Resolved> known;
+    // A list, since the library may hold what it was given for one property while it asks for another, and since
+    // most elements have none.
+    std::list<Resolved> known;
     std::vector<Waiting> waiting;
 };
 

@@ -227,19 +227,23 @@ private:
     bool isRoot() const { return !this->parent(); }
 
     // A block in the flow whose margins are not `auto` is aligned as the element around it asks, unless its own
-    // `align` places it. Once it is laid out, so that what it needs of the width around it stays as it was.
+    // `align` places it. Once it is laid out, so that what it needs of the width around it stays as it was. The items
+    // of a flex or grid container are placed by their container.
     void alignInFlow(int containingWidth) {
+        const BlockAlignment alignment = alignmentWithin(this->parent());
+        if (alignment == BlockAlignment::None || alignment == BlockAlignment::Left) return;
         const bool block = this->m_display == litehtml::display_block || this->m_display == litehtml::display_table ||
                            this->m_display == litehtml::display_list_item;
         const bool inFlow = this->m_float == litehtml::float_none &&
                             this->m_el_position != litehtml::element_position_absolute &&
                             this->m_el_position != litehtml::element_position_fixed;
         if (!block || !inFlow || alignedByItself(*this) || this->m_css_margins.left.is_predefined() ||
-            this->m_css_margins.right.is_predefined())
+            this->m_css_margins.right.is_predefined() ||
+            placesItsItems(this->parent()->get_style_property("display", false, "")))
             return;
         const int left = this->m_margins.left;
-        alignWithin(alignmentWithin(this->parent()), containingWidth,
-                    this->m_pos.width + this->m_padding.width() + this->m_borders.width(), this->m_margins);
+        alignWithin(alignment, containingWidth, this->m_pos.width + this->m_padding.width() + this->m_borders.width(),
+                    this->m_margins);
         this->m_pos.x += this->m_margins.left - left;
     }
 
