@@ -18,9 +18,9 @@ std::optional<int> htmlInteger(std::string_view text);
 // circles and squares of lists nested in lists), a table's `border`, the borders and padding that a table's
 // `border` and `cellpadding` give its cells, the alignment that a row group's `valign` gives them, the alignment of
 // text that `align` gives headings, paragraphs, blocks and the parts of tables, a font's `size` as a step from 3, and
-// the margins that a body's `marginheight`, `topmargin` and the like give it. Empty for an
-// element that has none. They are added to the element's styles after the default style sheet and before the page's
-// own, which win over them, as in browsers.
+// the margins that a body's `marginheight`, `topmargin` and the like give it. Empty for an element that has none.
+// They are added to the element's styles after the default style sheet and before the page's own, which win over
+// them, as in browsers.
 std::string presentationalHints(const litehtml::element& element);
 
 // How an element aligns the blocks inside it that are narrower than it and whose margins are not `auto`, as

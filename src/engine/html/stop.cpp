@@ -198,8 +198,7 @@ public:
     }
 
     // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
-    // children, so its weight is kept for theirs.
-    // Lengths that the library cannot read are worked out here too.
+    // children, so its weight is kept for theirs. The lengths that it cannot read are worked out here too.
     const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
         if (std::strcmp(name, "font-weight") != 0) {
             const char* value = Tag::get_style_property(name, inherited, otherwise);
