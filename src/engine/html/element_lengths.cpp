@@ -55,7 +55,7 @@ css::LengthUnits unitsOf(const litehtml::element& element, std::string_view prop
 const char* ElementLengths::resolved(const litehtml::element& element, const char* property, const char* value,
                                      const char* otherwise) {
     const auto found = std::ranges::find_if(
-        known, [&](const Resolved& each) { return each.from == value && each.property == property; });
+        known, [&](const Resolved& each) { return each.property == property && each.from == value; });
     if (found != known.end()) return found->value.empty() ? otherwise : found->value.c_str();
 
     const css::LengthUnits units = unitsOf(element, property);
