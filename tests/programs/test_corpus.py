@@ -20,7 +20,8 @@ REPEATED = re.compile(r"<!-- repeated: (\d+) -->(.*?)<!-- end of repeated -->", 
 PAGES = ["centred-table", "table-row", "sticky-footer-body-table", "sticky-footer-flex", "list-table",
          "long-table-layout", "flex-list", "grid-sections", "word-processor", "document-editor", "dark-variables",
          "gradient-header", "dark-media", "system-fonts", "themed-sections", "rounded-cards",
-         "nested-blocks", "sticky-header-flex", "centred-card-flex"]
+         "nested-blocks", "sticky-header-flex", "centred-card-flex",
+         "measured-lines", "old-table-layout"]
 DARK_PAGES = {"dark-variables"}
 
 # The pages written in another encoding: the codec that writes them, and the name that an answer gives it.

@@ -1,10 +1,12 @@
 #include "engine/html/css_declarations.h"
 
 #include "engine/html/css_gradient.h"
+#include "engine/html/css_lengths.h"
 #include "engine/html/css_scan.h"
 
 #include <litehtml/litehtml.h>
 
+#include <cctype>
 #include <vector>
 
 namespace engine::css {
@@ -119,6 +121,17 @@ std::string plainDeclaration(const Declaration& declaration, const Variables& va
         value = std::move(*substituted);
     }
     std::string plain = plainBackground(declaration.name, value);
+    if (plain.empty() && value.find('(') != value.npos) {
+        std::string property(declaration.name);
+        for (char& c : property)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::optional<std::string> checked = checkedMath(property, value);
+        if (!checked) return "";
+        value = std::move(*checked);
+        const std::string_view ending = declaration.important ? " !important;" : ";";
+        if (property == "font")
+            if (std::optional<std::string> apart = fontWithMathApart(value, ending)) return std::move(*apart);
+    }
     if (plain.empty()) {
         plain = std::string(declaration.name) + ":";
         plain += sameLetters(declaration.name, "content") ? doubleQuoted(value) : value;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -117,6 +118,81 @@ std::string rowGroupHints(const litehtml::element& group) {
     return "";
 }
 
+// The alignment of text that `align` gives, as its value's case-insensitive words have it, or "".
+std::string alignedText(const char* align) {
+    if (!align) return "";
+    for (const char* kept : {"left", "right", "center", "justify"})
+        if (equalIgnoringCase(align, kept)) return kept;
+    return equalIgnoringCase(align, "middle") ? "center" : "";
+}
+
+bool isHeading(const litehtml::element& element) {
+    const char* tag = element.get_tagName();
+    return tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '6' && tag[2] == '\0';
+}
+
+// The elements whose `align` aligns the blocks inside them as well as their text.
+bool alignsBlocks(const litehtml::element& element) {
+    for (const char* tag : {"div", "p", "caption", "thead", "tbody", "tfoot", "tr", "td", "th"})
+        if (isTag(element, tag)) return true;
+    return false;
+}
+
+std::string alignHints(const litehtml::element& element) {
+    if (!alignsBlocks(element) && !isHeading(element)) return "";
+    const std::string align = alignedText(element.get_attr("align"));
+    return align.empty() ? "" : "text-align: " + align + ";";
+}
+
+// The alignment of blocks that the element's tag or `align` asks for, if any.
+std::optional<BlockAlignment> askedAlignment(const litehtml::element& element) {
+    if (isTag(element, "center")) return BlockAlignment::Centre;
+    if (!alignsBlocks(element)) return std::nullopt;
+    const std::string align = alignedText(element.get_attr("align"));
+    if (align == "left") return BlockAlignment::Left;
+    if (align == "center") return BlockAlignment::Centre;
+    if (align == "right") return BlockAlignment::Right;
+    return std::nullopt;
+}
+
+constexpr const char* textAlignOf(BlockAlignment alignment) {
+    return alignment == BlockAlignment::Centre ? "center" : alignment == BlockAlignment::Right ? "right" : "left";
+}
+
+// The margins of a body that older pages give in its attributes: one for the top and the bottom, one for the sides,
+// each from `marginheight` or `marginwidth` when it has them.
+std::string bodyHints(const litehtml::element& body) {
+    const auto margin = [&](const char* name, const char* otherwise) {
+        return body.get_attr(name) ? pixels(body.get_attr(name)) : pixels(body.get_attr(otherwise));
+    };
+    std::string style;
+    if (const std::optional<int> vertical = margin("marginheight", "topmargin"))
+        style += "margin-top: " + px(*vertical) + "; margin-bottom: " + px(*vertical) + ";";
+    if (const std::optional<int> horizontal = margin("marginwidth", "leftmargin"))
+        style += "margin-left: " + px(*horizontal) + "; margin-right: " + px(*horizontal) + ";";
+    return style;
+}
+
+// A font's `size`: a number from 1 to 7, or a step up or down from 3, each a size of a keyword.
+std::string fontHints(const litehtml::element& font) {
+    const char* size = font.get_attr("size");
+    if (!size) return "";
+    std::string_view text(size);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\f\r"), text.size()));
+    const int sign = text.starts_with('+') ? 1 : text.starts_with('-') ? -1 : 0;
+    if (sign != 0) text.remove_prefix(1);
+    int number = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // Without digits the attribute says nothing, and the font keeps the size around it.
+    if (end == text.data()) return "font-size: 100%;";
+    if (fault != std::errc{}) number = std::numeric_limits<int>::max();
+    const int step = std::clamp(sign == 0 ? number : 3 + sign * std::min(number, 7), 1, 7);
+    // The largest has no keyword that the library reads: three times the medium size.
+    constexpr std::array<std::string_view, 6> keywords{"x-small", "small", "medium", "large", "x-large", "xx-large"};
+    if (step == 7) return "font-size: " + px(3 * font.get_document()->container()->get_default_font_size()) + ";";
+    return "font-size: " + std::string(keywords[static_cast<std::size_t>(step - 1)]) + ";";
+}
+
 } // namespace
 
 std::optional<int> htmlInteger(std::string_view text) {
@@ -134,9 +210,32 @@ std::optional<int> htmlInteger(std::string_view text) {
 
 std::string presentationalHints(const litehtml::element& element) {
     if (isTag(element, "table")) return tableHints(element);
-    if (isTag(element, "td") || isTag(element, "th")) return cellHints(element);
-    if (isTag(element, "tbody") || isTag(element, "thead") || isTag(element, "tfoot")) return rowGroupHints(element);
-    return listHints(element);
+    if (isTag(element, "font")) return fontHints(element);
+    if (isTag(element, "body")) return bodyHints(element);
+    if (isTag(element, "td") || isTag(element, "th")) return cellHints(element) + alignHints(element);
+    if (isTag(element, "tbody") || isTag(element, "thead") || isTag(element, "tfoot"))
+        return rowGroupHints(element) + alignHints(element);
+    return listHints(element) + alignHints(element);
+}
+
+BlockAlignment blockAlignmentOf(const litehtml::element& element, BlockAlignment around) {
+    const char* declared = element.get_style_property("text-align", false, nullptr);
+    if (!declared) return around;
+    // The page's own alignment of the element's text, given in its styles, aligns no blocks.
+    const std::optional<BlockAlignment> asked = askedAlignment(element);
+    return asked && equalIgnoringCase(declared, textAlignOf(*asked)) ? *asked : BlockAlignment::None;
+}
+
+bool alignedByItself(const litehtml::element& element) {
+    return isTag(element, "table") && element.get_attr("align");
+}
+
+void alignWithin(BlockAlignment alignment, int containingWidth, int boxWidth, litehtml::margins& margins) {
+    const int spare = containingWidth - boxWidth - margins.left - margins.right;
+    if (spare <= 0 || (alignment != BlockAlignment::Centre && alignment != BlockAlignment::Right)) return;
+    const int left = alignment == BlockAlignment::Centre ? spare / 2 : spare;
+    margins.left += left;
+    margins.right += spare - left;
 }
 
 void colourBordersWithText(litehtml::element& element, litehtml::css_borders& borders) {

@@ -161,7 +161,10 @@ HtmlPainter::Id HtmlPainter::create_font(const char* families, int size, int wei
     pango_layout_get_pixel_size(layout, nullptr, &metrics->height);
     metrics->ascent = PANGO_PIXELS(pango_layout_get_baseline(layout));
     metrics->descent = metrics->height - metrics->ascent;
-    metrics->x_height = size / 2;
+    // The height of an "x", as `ex` lengths and middle alignment measure it.
+    PangoRectangle ink{};
+    pango_layout_get_extents(font.withText("x"), &ink, nullptr);
+    metrics->x_height = ink.height > 0 ? (ink.height + PANGO_SCALE / 2) / PANGO_SCALE : size / 2;
     metrics->draw_spaces = decoration != litehtml::font_decoration_none;
     font.height = metrics->height;
     return reinterpret_cast<Id>(&font);

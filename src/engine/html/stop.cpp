@@ -2,6 +2,7 @@
 
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
+#include "engine/html/element_lengths.h"
 #include "engine/html/element_variables.h"
 #include "engine/html/flex.h"
 #include "engine/html/font_matching.h"
@@ -76,6 +77,16 @@ bool placesItems(const litehtml::element::ptr& element) {
     return role && role->laysOutItems;
 }
 
+// How an element aligns the blocks inside it, its own way or as those around it do.
+struct AligningBlocks {
+    BlockAlignment alignsBlocks = BlockAlignment::None;
+};
+
+BlockAlignment alignmentWithin(const litehtml::element::ptr& element) {
+    const auto* aligning = dynamic_cast<const AligningBlocks*>(element.get());
+    return aligning ? aligning->alignsBlocks : BlockAlignment::None;
+}
+
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
 // path through a page's work passes here between one element and the next.
@@ -85,7 +96,8 @@ class Stoppable : public Tag,
                   public TextOwner,
                   public VariablesHeld,
                   public MarginsHeld,
-                  public FlexRole {
+                  public FlexRole,
+                  public AligningBlocks {
 public:
     Stoppable(const litehtml::document::ptr& document, const LayoutStop& stop) : Tag(document), stop(stop) {}
 
@@ -164,6 +176,7 @@ public:
             this->m_el_position = litehtml::element_position_static;
         isItem = placesItems(this->parent());
         if (isItem) this->m_display = asFlexItem(this->m_display);
+        alignsBlocks = blockAlignmentOf(*this, alignmentWithin(this->parent()));
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;
@@ -190,39 +203,23 @@ public:
         Tag::init();
     }
 
-    // A block's margins collapse with its children's as it lays them out. What lays its children out otherwise, as
-    // a table or an image does, leaves its margins() null, and its parent takes its margins as they stand.
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
-        // Once the library is done with it, which may lay it out again from inside this call.
-        if (alignsText && !std::exchange(aligningText, true)) {
-            const int width = Stoppable::render(x, y, maxWidth, secondPass);
+        const bool aligns = alignsText && !std::exchange(aligningText, true);
+        const int width = layOut(x, y, maxWidth, secondPass);
+        if (aligns) {
             aligningText = false;
             alignText(*this);
-            return width;
         }
-        margins.forget();
-        floatsInside = false;
-        floatsHeld = 0;
-        if (laysOutItems) {
-            // A flex container holds no lines or floats of its own: it places each of its items itself, each laid
-            // out as a block of its own, whose margins meet neither the container's nor each other's.
-            this->m_boxes.clear();
-            this->m_floats_left.clear();
-            this->m_floats_right.clear();
-            this->m_cache_line_left.invalidate();
-            this->m_cache_line_right.invalidate();
-            return layOutFlex(*this, x, y, maxWidth, stop, firstItem);
-        }
-        if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
-            this->is_replaced())
-            return Tag::render(x, y, maxWidth, secondPass);
-        margins.begin();
-        parentWidth = maxWidth;
-        const int width = Tag::render(x, y, maxWidth, secondPass);
-        // Unless the library has laid it out again, narrower, within this call.
-        if (!margins.margins()) collapseMargins();
+        alignInFlow(maxWidth);
         return width;
+    }
+
+    void calc_outlines(int containingWidth) override {
+        lengths.placeWithin(containingWidth,
+                            {this->m_css_width, this->m_css_min_width, this->m_css_max_width, this->m_css_margins,
+                             this->m_css_padding, this->m_css_offsets, this->m_css_text_indent});
+        Tag::calc_outlines(containingWidth);
     }
 
     int get_base_line() override { return laysOutItems ? baselineOf(*this, firstItem) : Tag::get_base_line(); }
@@ -263,9 +260,14 @@ public:
     }
 
     // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
-    // children, so its weight is kept for theirs.
+    // children, so its weight is kept for theirs. The lengths that it cannot read are worked out here too.
     const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
-        if (std::strcmp(name, "font-weight") != 0) return Tag::get_style_property(name, inherited, otherwise);
+        if (std::strcmp(name, "font-weight") != 0) {
+            const char* value = Tag::get_style_property(name, inherited, otherwise);
+            if (!value || !css::mayHoldLengthsToResolve(value)) return value;
+            stop.check(static_cast<double>(std::strlen(value)) / 25);
+            return lengths.resolved(*this, name, value, otherwise);
+        }
         if (weight.empty()) resolvedWeight(Tag::get_style_property(name, false, nullptr), this->parent(), weight);
         return weight.c_str();
     }
@@ -284,6 +286,34 @@ public:
 
 private:
     bool isRoot() const { return !this->parent(); }
+
+    // Lays its children out in the way of its kind of box. A block's margins collapse with its children's as it lays
+    // them out. What lays its children out otherwise, as a table or an image does, leaves its margins() null, and its
+    // parent takes its margins as they stand.
+    int layOut(int x, int y, int maxWidth, bool secondPass) {
+        margins.forget();
+        floatsInside = false;
+        floatsHeld = 0;
+        if (laysOutItems) {
+            // A flex container holds no lines or floats of its own: it places each of its items itself, each laid
+            // out as a block of its own, whose margins meet neither the container's nor each other's.
+            this->m_boxes.clear();
+            this->m_floats_left.clear();
+            this->m_floats_right.clear();
+            this->m_cache_line_left.invalidate();
+            this->m_cache_line_right.invalidate();
+            return layOutFlex(*this, x, y, maxWidth, stop, firstItem);
+        }
+        if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
+            this->is_replaced())
+            return Tag::render(x, y, maxWidth, secondPass);
+        margins.begin();
+        parentWidth = maxWidth;
+        const int width = Tag::render(x, y, maxWidth, secondPass);
+        // Unless the library has laid it out again, narrower, within this call.
+        if (!margins.margins()) collapseMargins();
+        return width;
+    }
 
     BlockEdges edges() const {
         const bool onItsOwn = laysOutOnItsOwn(*this, this->m_overflow, gridOrFlexItem, gridOrFlexContainer);
@@ -322,6 +352,26 @@ private:
         if (shift != 0 && !this->is_floats_holder()) this->update_floats(shift, this->shared_from_this());
     }
 
+    // A block in the flow whose margins are not `auto` is aligned as the element around it asks, unless its own
+    // `align` places it. Once it is laid out, so that what it needs of the width around it stays as it was. The items
+    // of a flex or grid container are placed by their container.
+    void alignInFlow(int containingWidth) {
+        const BlockAlignment alignment = alignmentWithin(this->parent());
+        if (alignment == BlockAlignment::None || alignment == BlockAlignment::Left) return;
+        const bool block = this->m_display == litehtml::display_block || this->m_display == litehtml::display_table ||
+                           this->m_display == litehtml::display_list_item;
+        const bool inFlow = this->m_float == litehtml::float_none &&
+                            this->m_el_position != litehtml::element_position_absolute &&
+                            this->m_el_position != litehtml::element_position_fixed;
+        if (!block || !inFlow || alignedByItself(*this) || this->m_css_margins.left.is_predefined() ||
+            this->m_css_margins.right.is_predefined() || gridOrFlexItem)
+            return;
+        const int left = this->m_margins.left;
+        alignWithin(alignment, containingWidth, this->m_pos.width + this->m_padding.width() + this->m_borders.width(),
+                    this->m_margins);
+        this->m_pos.x += this->m_margins.left - left;
+    }
+
     ElementVariables::Add addToLibrary() {
         return [this](const std::string& block, const std::string& baseUrl) { Tag::add_style(block, baseUrl); };
     }
@@ -338,6 +388,7 @@ private:
     // The painter's, which outlives the page's elements.
     const LayoutStop& stop;
     mutable std::string columnSpan, rowSpan, weight;
+    mutable ElementLengths lengths;
     std::size_t generatedBytes = 0;
     bool generatedTextCounted = false;
     bool fillsText = false;

@@ -179,6 +179,106 @@ TEST(HtmlPresentation, ATablesFootIsDrawnAfterItsBodyAndItsHeadBefore) {
     });
 }
 
+const std::string table = "<table border=1><tr><td>alpha<td>beta</table>";
+const std::string centredTable =
+    "<table border=1 style='margin-left:auto;margin-right:auto'><tr><td>alpha<td>beta</table>";
+const std::string block = "<div style='width:60px;background:#c00'>gamma</div>";
+
+std::string centredText(const std::string& inside) {
+    return "<div style='text-align:center'>" + inside + "</div>";
+}
+
+// A block or a table narrower than the element around it stands as `<center>` or `align` there asks.
+TEST(HtmlPresentation, CentreAndAlignAlignTheBlocksAndTablesInsideThem) {
+    expectDrawnAsInCss({
+        {"a table in a centre", "<center>" + table + "</center>", centredText(centredTable), "<div>" + table},
+        {"a table in a centred block", "<div align=center>" + table + "</div>", centredText(centredTable),
+         "<div>" + table},
+        {"a block in a block aligned to the middle", "<div align=MIDDLE>words" + block + "</div>",
+         centredText("words<div style='width:60px;background:#c00;margin:0 auto'>gamma</div>"),
+         "<div>words" + block + "</div>"},
+        {"a table on the right", "<div align=right>" + table + "</div>",
+         "<div style='text-align:right'><table border=1 style='margin-left:auto;margin-right:0'><tr><td>alpha"
+         "<td>beta</table></div>",
+         "<div>" + table},
+        {"a table in a block in a centre", "<center><div>" + table + "</div></center>",
+         centredText("<div>" + centredTable + "</div>"), "<div><div>" + table + "</div></div>"},
+        {"a block with a margin", "<center><div style='width:100px;margin-left:20px;background:#c00'>g</div></center>",
+         centredText("<div style='width:100px;margin-left:86px;background:#c00'>g</div>"),
+         "<div style='width:100px;margin-left:20px;background:#c00'>g</div>"},
+        {"a table in a cell", "<table><tr><td align=center style='width:200px'>" + table + "</table>",
+         "<table><tr><td style='width:200px;text-align:center'>" + centredTable + "</table>",
+         "<table><tr><td style='width:200px'>" + table + "</table>"},
+        {"a block in a paragraph", "<p align=center><span style='display:block;width:60px;background:#c00'>g</span>",
+         "<p style='text-align:center'><span style='display:block;width:60px;background:#c00;margin:0 auto'>g</span>",
+         "<p><span style='display:block;width:60px;background:#c00'>g</span>"},
+        {"a table in a centre in a float, which is as wide as what it holds",
+         "<div style='float:left'><center>" + table + "</center><p>a longer line of text</div>",
+         "<div style='float:left'>" + centredText(centredTable) + "<p>a longer line of text</div>",
+         "<div style='float:left'><div>" + table + "</div><p>a longer line of text</div>"},
+        {"an item's block in a centre", "<center><ul><li>" + block + "</ul></center>",
+         centredText("<ul><li><div style='width:60px;background:#c00;margin:0 auto'>gamma</div></ul>"),
+         "<ul><li>" + block + "</ul>"},
+    });
+}
+
+// The page's own alignment of text, in its styles, aligns no blocks, as in browsers.
+TEST(HtmlPresentation, AnAlignmentOfTextThatThePageGivesStopsTheAlignmentOfBlocks) {
+    expectDrawnAsInCss({
+        {"inside", "<center><div style='text-align:left'>" + table + "</div></center>",
+         "<div><div>" + table + "</div></div>", centredText("<div>" + centredTable + "</div>")},
+        {"on the centre itself", "<style>center{text-align:left}</style><center>" + table + "</center>",
+         "<div>" + table + "</div>", centredText(centredTable)},
+        {"over the block's own align", "<div align=center style='text-align:right'>" + table + "</div>",
+         "<div style='text-align:right'>" + table + "</div>", centredText(centredTable)},
+    });
+}
+
+TEST(HtmlPresentation, AlignSetsTheAlignmentOfTheTextOfHeadingsParagraphsAndCells) {
+    expectDrawnAsInCss({
+        {"a heading", "<h2 align=center>Privacy</h2>", "<h2 style='text-align:center'>Privacy</h2>", "<h2>Privacy"},
+        {"a paragraph, in capitals", "<p align=RIGHT>Privacy", "<p style='text-align:right'>Privacy", "<p>Privacy"},
+        {"a heading in the middle", "<h3 align=middle>Privacy</h3>", "<h3 style='text-align:center'>Privacy</h3>",
+         "<h3>Privacy"},
+        {"a cell in the middle", "<table><tr><td align=middle style='width:200px'>a</table>",
+         "<table><tr><td style='width:200px;text-align:center'>a</table>",
+         "<table><tr><td style='width:200px'>a</table>"},
+        {"a row group", "<table><tbody align=right><tr><td style='width:200px'>a</table>",
+         "<table><tbody><tr><td style='width:200px;text-align:right'>a</table>",
+         "<table><tbody><tr><td style='width:200px'>a</table>"},
+    });
+}
+
+TEST(HtmlPresentation, TheMarginsOfABodyAreThoseThatItsAttributesGive) {
+    const std::string band = "><div style='background:#c00;height:20px'></div>";
+    expectDrawnAsInCss({
+        {"at the top", "<body topmargin=40" + band, "<body style='margin-top:40px'" + band, "<body" + band},
+        {"at the sides", "<body leftmargin=50" + band, "<body style='margin-left:50px;margin-right:50px'" + band,
+         "<body" + band},
+        {"by height over the top", "<body topmargin=40 marginheight=10" + band, "<body style='margin-top:10px'" + band,
+         "<body topmargin=40" + band},
+        {"none", "<body marginwidth=0 marginheight=0" + band, "<body style='margin:0'" + band, "<body" + band},
+    });
+}
+
+std::string sized(const std::string& size, const std::string& text) {
+    return "<span style='font-size:" + size + "'>" + text + "</span>";
+}
+
+// A size of `+N` or `-N` is a step from 3, whatever the size around it, within the seven sizes.
+TEST(HtmlPresentation, AFontsSizeIsOneOfSevenAndAStepIsFromThree) {
+    expectDrawnAsInCss({
+        {"a step down in a small font", "<font size=2>small <font size=-1>smaller</font></font>",
+         sized("small", "small " + sized("small", "smaller")), sized("small", "small " + sized("x-small", "smaller"))},
+        {"two steps up", "<font size=+2>big</font>", sized("x-large", "big"), sized("small", "big")},
+        {"the largest", "<font size=7>big</font>", sized("48px", "big"), sized("xx-large", "big")},
+        {"beyond the largest", "<font size=+10>big</font>", sized("48px", "big"), sized("xx-large", "big")},
+        {"below the smallest", "<font size=-5>tiny</font>", sized("x-small", "tiny"), "tiny"},
+        {"nought", "<font size=0>tiny</font>", sized("x-small", "tiny"), "tiny"},
+        {"no number", "a <font size=x>b</font>", "a b", "a " + sized("x-small", "b")},
+    });
+}
+
 // Whether the marker of the single item of a list is inked in the middle and at a corner of the box around its ink.
 struct Marker {
     bool found = false, middleInked = false, cornerInked = false;
