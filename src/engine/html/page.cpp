@@ -42,7 +42,6 @@ constexpr const char* defaultStyle = R"(
     head, title, meta, link, style, script, template, svg, [hidden] { display: none }
     body { margin: 16px 24px; line-height: 1.4 }
     p, ul, ol, dl, pre, blockquote { margin-top: 1em; margin-bottom: 1em }
-    table { margin-top: 0.8em; margin-bottom: 0.8em }
     h1 { margin-top: 0.67em; margin-bottom: 0.67em }
     h2 { margin-top: 0.83em; margin-bottom: 0.83em }
     h3 { margin-top: 1em; margin-bottom: 1em }

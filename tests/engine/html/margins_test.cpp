@@ -69,6 +69,10 @@ TEST(HtmlMargins, MarginsThatMeetCollapseIntoOne) {
          above + "<div style='margin-bottom:8px'><div><p style='margin:0 0 25px;background:#c00'>Text</p></div></div>" +
              below,
          above + "<p style='margin:0;background:#c00'>Text</p>" + gap(25) + below},
+        {"a table's, which has none of its own",
+         above + "<table style='border-spacing:0'><tr><td style='padding:0'>" + band("#c00", 10, "width:50px") +
+             "</td></tr></table>" + below,
+         above + band("#c00", 10, "width:50px") + below},
         {"siblings', the larger", band("#0a0", 10, "margin-bottom:30px") + band("#00c", 10, "margin-top:20px"),
          above + gap(30) + below},
         {"a positive and a negative one, their sum",
