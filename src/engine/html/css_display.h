@@ -13,4 +13,8 @@ namespace engine {
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 
+// How the root element is laid out, given what the library made of its display: as a block, whatever that says, but
+// for a table, a list item or none. It has no parent to be a row or a cell of, nor a line to stand in.
+litehtml::style_display rootShownAs(litehtml::style_display read);
+
 } // namespace engine

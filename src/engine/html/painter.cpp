@@ -126,7 +126,7 @@ PangoLayout* HtmlPainter::Font::withText(const char* text) {
     return layout.get();
 }
 
-HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop)
+HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, LayoutStop stop)
     : view(0, 0, viewWidth, viewHeight), stop(std::move(stop)), fontMap(pango_cairo_font_map_new()),
       context(makeScalableContext(fontMap.get())) {}
 

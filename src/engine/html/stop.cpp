@@ -129,6 +129,8 @@ public:
         this->m_display =
             shownAs(this->get_style_property("display", false, ""),
                     this->parent() ? this->parent()->get_style_property("display", false, "") : "", this->m_display);
+        // Before the library puts the rows and cells that lack a table in one, which it cannot do around the root.
+        if (isRoot()) this->m_display = rootShownAs(this->m_display);
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
         if (isReparse) return;

@@ -1,0 +1,109 @@
+#include "engine/html/page.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <chrono>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    all.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int time = 0; time < times; ++time)
+        all += text;
+    return all;
+}
+
+// Sixty thousand selectors in one list, and a block of thousands of custom properties for them.
+std::string longSelectorList(int selectors, int properties) {
+    std::string page = "<style>a" + repeated(",a", selectors - 1) + "{";
+    for (int property = 0; property < properties; ++property)
+        page += "--" + std::to_string(property) + ":0;";
+    return page + "color:var(--1)}</style><p><a>one</a> <a>two</a>";
+}
+
+struct Shape {
+    const char* what;
+    std::string page;
+    // "" for a page that is shown.
+    std::string whyNot;
+};
+
+constexpr std::string_view longLayout = "its layout takes too long";
+
+// Pages within the view's bounds that once ended the app, held a core for minutes, or overflowed a length: each is
+// shown, or refused for what it costs, and its work heeds a stop asked for before it begins.
+const std::vector<Shape>& shapes() {
+    static const std::vector<Shape> all{
+        {"a root element that is a table row", "<html style=display:table-row>", ""},
+        {"every element a cell", "<style>*{display:table-cell}</style><p>one<p>two", ""},
+        {"a root element that the html rule makes a cell", "<style>html{display:table-cell}</style><p>one", ""},
+        {"a root element that the root rule makes a cell", "<style>:root{display:table-cell}</style><td>one", ""},
+        {"a root element that is a row group", "<style>html{display:table-row-group}</style><tr><td>one", ""},
+        {"a root element that is an inline table", "<html style='display:inline-table'><p>one", ""},
+        {"a root element that is a column", "<html style='display:table-column'><p>one", ""},
+        {"a root element that is hidden", "<html style='display:none'><p>one", ""},
+        {"a root element that is a caption", "<html style='display:table-caption'><p>one", ""},
+        {"a body that is a cell beside a root that is a row",
+         "<html style=display:table-row><body style=display:table-cell><p>one", ""},
+        {"sixty thousand selectors and thousands of custom properties", longSelectorList(60'000, 13'900),
+         std::string(longLayout)},
+        {"a quarter of those", longSelectorList(15'000, 3'500), std::string(longLayout)},
+        {"sixty thousand selectors and a short block", longSelectorList(60'000, 10), ""},
+        {"thousands of custom properties for a few selectors", longSelectorList(100, 13'900), ""},
+        {"thousands of attributes of the root that a long list asks for",
+         "<html" + repeated(" a", 20'000) + "><style>" + repeated("[b],", 12'000) + "p{color:red}</style>", ""},
+        {"tens of thousands of unclosed references", "<style>p{color:" + repeated("var(", 65'000) + "</style><p style=--a:0>one",
+         std::string(longLayout)},
+        {"unclosed references in a style attribute", "<p style='--a:0;color:" + repeated("var(", 60'000) + "'>one",
+         std::string(longLayout)},
+        {"unclosed brackets in a selector list", "<style>" + repeated("a:is(", 50'000) + "{}</style><p>one", ""},
+        {"closing tags throughout a style sheet", "<style>" + repeated("</a", 80'000) + "</style><p>one", ""},
+        {"a border as wide as a length can be", "<p style='border:2147483000px solid red'>one", ""},
+        {"a position as far the other way", "<p style='position:relative;left:-2147483000px;top:-2147483000px'>one",
+         ""},
+        {"margins and paddings at the limits", "<div style='margin:2147483647px -2147483648px;padding:9e99px'>one",
+         ""},
+        {"a width and a height beyond any length",
+         "<table style='width:1e12px;height:-1e12px'><tr><td style='width:9e40%'>one</table>", ""},
+        {"a font as large as a length can be", "<p style='font-size:2147483000px'>one", ""},
+    };
+    return all;
+}
+
+TEST(PageShapes, EachIsShownOrRefusedForWhatItCosts) {
+    for (const Shape& shape : shapes()) {
+        SCOPED_TRACE(shape.what);
+        EXPECT_LE(shape.page.size(), std::size_t{256} << 10);
+        std::string whyNot;
+        auto t0 = std::chrono::steady_clock::now();
+        const auto page = HtmlPage::layOut(shape.page, 600, 400, whyNot);
+        fprintf(stderr, "TIMING %s: %.3f s %s\n", shape.what, std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(), whyNot.c_str());
+        EXPECT_EQ(whyNot, shape.whyNot);
+        if (!page) continue;
+        Bitmap bitmap(600, 400);
+        for (const float top : {0.0f, page->size().height - 400})
+            page->paint(bitmap, {1.5f, 1.5f}, top);
+    }
+}
+
+// A layout that was asked to stop before it began does none of the page's work, however costly, and refuses none.
+TEST(PageShapes, EachStopsOnceAskedTo) {
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const Shape& shape : shapes()) {
+        SCOPED_TRACE(shape.what);
+        std::string whyNot;
+        // Each from an address of its own, so that no refusal of the test before stands for it.
+        EXPECT_EQ(HtmlPage::layOut(shape.page, 601, 400, whyNot, stopped.get_token(), shape.what), nullptr);
+        EXPECT_EQ(whyNot, "its layout was stopped");
+    }
+}
+
+} // namespace
