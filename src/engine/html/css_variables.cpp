@@ -2,6 +2,8 @@
 
 #include "engine/html/css_scan.h"
 
+#include <algorithm>
+
 namespace engine::css {
 namespace {
 
@@ -22,11 +24,16 @@ bool refersToVariables(std::string_view value) {
     return findWord(value, reference) != value.npos;
 }
 
+// A name runs to the comma or the bracket that ends it. One that meets another bracket or a string first is none
+// that a page can declare, and what follows it is read no further, so that each var() costs only its name however
+// many are left open around the rest.
 std::vector<std::string_view> namesReferredTo(std::string_view value) {
     std::vector<std::string_view> names;
-    for (std::size_t at = 0; (at = findWord(value, reference, at)) != value.npos; at += reference.size()) {
-        const std::string_view inside = insideGroup(value, at + reference.size() - 1);
-        names.push_back(trimmed(inside.substr(0, findOutside(inside, ","))));
+    for (std::size_t at = 0; (at = findWord(value, reference, at)) != value.npos;) {
+        at += reference.size();
+        const std::size_t end = std::min(value.find_first_of(",)([{\"'", at), value.size());
+        if (end == value.size() || value[end] == ',' || value[end] == ')')
+            names.push_back(trimmed(value.substr(at, end - at)));
     }
     return names;
 }

@@ -59,10 +59,16 @@ const std::vector<Shape>& shapes() {
         {"thousands of custom properties for a few selectors", longSelectorList(100, 13'900), ""},
         {"thousands of attributes of the root that a long list asks for",
          "<html" + repeated(" a", 20'000) + "><style>" + repeated("[b],", 12'000) + "p{color:red}</style>", ""},
-        {"tens of thousands of unclosed references", "<style>p{color:" + repeated("var(", 65'000) + "</style><p style=--a:0>one",
-         std::string(longLayout)},
+        {"tens of thousands of unclosed references",
+         "<style>p{color:" + repeated("var(", 65'000) + "</style><p style=--a:0>one", ""},
         {"unclosed references in a style attribute", "<p style='--a:0;color:" + repeated("var(", 60'000) + "'>one",
-         std::string(longLayout)},
+         ""},
+        {"unclosed references each the fallback of the one before",
+         "<style>p{color:" + repeated("var(--b,", 30'000) + "</style><p style=--a:0>one", ""},
+        {"unclosed references to a name that the root declares",
+         "<style>:root{--b:red}p{color:" + repeated("var(--b ", 30'000) + "</style><p style=--a:0>one", ""},
+        {"unclosed references in an element's own rules",
+         "<style>p{--a:0;color:" + repeated("var(--a,", 30'000) + "</style><p style=--c:0>one", ""},
         {"unclosed brackets in a selector list", "<style>" + repeated("a:is(", 50'000) + "{}</style><p>one", ""},
         {"closing tags throughout a style sheet", "<style>" + repeated("</a", 80'000) + "</style><p>one", ""},
         {"a border as wide as a length can be", "<p style='border:2147483000px solid red'>one", ""},
@@ -95,13 +101,13 @@ TEST(PageShapes, EachIsShownOrRefusedForWhatItCosts) {
 
 // A layout that was asked to stop before it began does none of the page's work, however costly, and refuses none.
 TEST(PageShapes, EachStopsOnceAskedTo) {
-    std::stop_source stopped;
-    stopped.request_stop();
+    const auto stopped = std::make_unique<std::stop_source>();
+    stopped->request_stop();
     for (const Shape& shape : shapes()) {
         SCOPED_TRACE(shape.what);
         std::string whyNot;
         // Each from an address of its own, so that no refusal of the test before stands for it.
-        EXPECT_EQ(HtmlPage::layOut(shape.page, 601, 400, whyNot, stopped.get_token(), shape.what), nullptr);
+        EXPECT_EQ(HtmlPage::layOut(shape.page, 601, 400, whyNot, stopped->get_token(), shape.what), nullptr);
         EXPECT_EQ(whyNot, "its layout was stopped");
     }
 }
