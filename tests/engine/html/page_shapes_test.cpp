@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <chrono>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -61,8 +60,7 @@ const std::vector<Shape>& shapes() {
          "<html" + repeated(" a", 20'000) + "><style>" + repeated("[b],", 12'000) + "p{color:red}</style>", ""},
         {"tens of thousands of unclosed references",
          "<style>p{color:" + repeated("var(", 65'000) + "</style><p style=--a:0>one", ""},
-        {"unclosed references in a style attribute", "<p style='--a:0;color:" + repeated("var(", 60'000) + "'>one",
-         ""},
+        {"unclosed references in a style attribute", "<p style='--a:0;color:" + repeated("var(", 60'000) + "'>one", ""},
         {"unclosed references each the fallback of the one before",
          "<style>p{color:" + repeated("var(--b,", 30'000) + "</style><p style=--a:0>one", ""},
         {"unclosed references to a name that the root declares",
@@ -74,11 +72,35 @@ const std::vector<Shape>& shapes() {
         {"a border as wide as a length can be", "<p style='border:2147483000px solid red'>one", ""},
         {"a position as far the other way", "<p style='position:relative;left:-2147483000px;top:-2147483000px'>one",
          ""},
-        {"margins and paddings at the limits", "<div style='margin:2147483647px -2147483648px;padding:9e99px'>one",
-         ""},
+        {"margins and paddings at the limits", "<div style='margin:2147483647px -2147483648px;padding:9e99px'>one", ""},
         {"a width and a height beyond any length",
          "<table style='width:1e12px;height:-1e12px'><tr><td style='width:9e40%'>one</table>", ""},
         {"a font as large as a length can be", "<p style='font-size:2147483000px'>one", ""},
+        {"text below a margin as tall as a length can be", "<div style='margin-top:2147483000px'>one</div><p>two", ""},
+        {"margins that add up beyond any length",
+         "<div style='margin-top:2147483000px'><div style='margin-top:2147483000px'>one</div></div>", ""},
+        {"a box placed as far as a length can go",
+         "<p style='position:absolute;top:2147483600px;left:2147483600px'>one", ""},
+        {"a bevelled box placed as far the other way",
+         "<p style='position:absolute;top:-2147483600px;left:-2147483600px;border:5px inset red'>one", ""},
+        {"lines as tall as a length can be", "<p style='line-height:2147483000px'>one<br>two", ""},
+        {"lines and a font of less than nothing", "<p style='line-height:-2147483000px;font-size:-5px'>one<br>two", ""},
+        {"a padding and a bevelled border at the limits",
+         "<p style='padding:2147483000px;border:2147483000px outset red'>one", ""},
+        {"list markers beside paddings and indents at the limits",
+         "<ul><li style='padding-left:2147483000px;list-style-type:square'>one<li "
+         "style='list-style-type:lower-greek;text-indent:-2147483000px'>two</ul>",
+         ""},
+        {"a written list marker as far the other way",
+         "<ol style='margin-left:-2147483000px'><li style='list-style-type:cjk-ideographic'>one</ol>", ""},
+        {"a table whose spacing, border, padding and cells are at the limits",
+         "<table style='border-spacing:2147483000px' border=2147483000 cellpadding=2147483000><tr><td "
+         "width=2147483000>one<td height=2147483000>two</table>",
+         ""},
+        {"a gradient as tall as a length can be",
+         "<div style='height:2147483000px;background:linear-gradient(red,blue)'>one</div>", ""},
+        {"a font and margins that grow beyond any length",
+         "<div style='font-size:1000000px'><div style='font-size:100000em;margin:100000em'>one</div></div>", ""},
     };
     return all;
 }
@@ -88,9 +110,7 @@ TEST(PageShapes, EachIsShownOrRefusedForWhatItCosts) {
         SCOPED_TRACE(shape.what);
         EXPECT_LE(shape.page.size(), std::size_t{256} << 10);
         std::string whyNot;
-        auto t0 = std::chrono::steady_clock::now();
         const auto page = HtmlPage::layOut(shape.page, 600, 400, whyNot);
-        fprintf(stderr, "TIMING %s: %.3f s %s\n", shape.what, std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(), whyNot.c_str());
         EXPECT_EQ(whyNot, shape.whyNot);
         if (!page) continue;
         Bitmap bitmap(600, 400);
