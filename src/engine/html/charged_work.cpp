@@ -16,6 +16,10 @@ void LayoutStop::charge(double steps) {
     if (charged) charged->check(steps);
 }
 
+bool LayoutStop::chargedAsked() {
+    return charged && charged->asked();
+}
+
 LayoutStop::Charged::Charged(const LayoutStop& stop) : before(charged) {
     charged = &stop;
 }

@@ -47,6 +47,8 @@ public:
     static void chargeScanned(std::size_t bytes);
     // Other work of that kind, in steps.
     static void charge(double steps);
+    // Whether the stop that this thread's work is charged to is asked for, for work that cannot be left by throwing.
+    static bool chargedAsked();
 
     // Charges the work on this thread to the stop for as long as it lives, and then to the one before it.
     class Charged {
