@@ -1,6 +1,7 @@
 #include "engine/html/css_variables.h"
 
 #include "engine/html/css_scan.h"
+#include "engine/html/stop.h"
 
 #include <algorithm>
 
@@ -8,6 +9,8 @@ namespace engine::css {
 namespace {
 
 constexpr std::string_view reference = "var(";
+// Looking a name up at one level takes a tenth of a microsecond or so.
+constexpr double stepsPerLookUp = 0.2;
 
 } // namespace
 
@@ -83,6 +86,9 @@ std::optional<std::string> Variables::substituted(std::string_view value, int de
 }
 
 const std::string* Variables::valueOf(std::string_view name, int depth) const {
+    // A name that no level declares is looked for at each level around, which may be as many as the elements that
+    // a page nests, for each var() of each of them.
+    LayoutStop::charge(stepsPerLookUp);
     const auto found = declared.find(name);
     if (found == declared.end()) return outer ? outer->valueOf(name, depth) : nullptr;
     const Declared& entry = found->second;

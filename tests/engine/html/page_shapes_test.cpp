@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <chrono>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ const std::vector<Shape>& shapes() {
         {"unclosed references in an element's own rules",
          "<style>p{--a:0;color:" + repeated("var(--a,", 30'000) + "</style><p style=--c:0>one", ""},
         {"unclosed brackets in a selector list", "<style>" + repeated("a:is(", 50'000) + "{}</style><p>one", ""},
+        {"references to a name that no element around declares, in hundreds of nested elements that declare others",
+         "<style>div{--a:1;color:" + repeated("var(--x,)", 20'000) + "}</style><p style=--x:0></p>" + repeated("<div>", 400) + "one",
+         std::string(longLayout)},
         {"closing tags throughout a style sheet", "<style>" + repeated("</a", 80'000) + "</style><p>one", ""},
         {"a border as wide as a length can be", "<p style='border:2147483000px solid red'>one", ""},
         {"a position as far the other way", "<p style='position:relative;left:-2147483000px;top:-2147483000px'>one",
@@ -110,7 +114,9 @@ TEST(PageShapes, EachIsShownOrRefusedForWhatItCosts) {
         SCOPED_TRACE(shape.what);
         EXPECT_LE(shape.page.size(), std::size_t{256} << 10);
         std::string whyNot;
+        auto t0 = std::chrono::steady_clock::now();
         const auto page = HtmlPage::layOut(shape.page, 600, 400, whyNot);
+        fprintf(stderr, "TIMING %s: %.3f s %s\n", shape.what, std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(), whyNot.c_str());
         EXPECT_EQ(whyNot, shape.whyNot);
         if (!page) continue;
         Bitmap bitmap(600, 400);
