@@ -28,6 +28,13 @@ std::string longSelectorList(int selectors, int properties) {
     return page + "color:var(--1)}</style><p><a>one</a> <a>two</a>";
 }
 
+std::string familyList(int names) {
+    std::string list = "f0";
+    for (int name = 1; name < names; ++name)
+        list += ",f" + std::to_string(name);
+    return list;
+}
+
 struct Shape {
     const char* what;
     std::string page;
@@ -72,6 +79,7 @@ const std::vector<Shape>& shapes() {
         {"references to a name that no element around declares, in hundreds of nested elements that declare others",
          "<style>div{--a:1;color:" + repeated("var(--x,)", 20'000) + "}</style><p style=--x:0></p>" + repeated("<div>", 400) + "one",
          std::string(longLayout)},
+        {"a font-family list of thousands of names", "<p style='font-family:" + familyList(20'000) + "'>one", ""},
         {"closing tags throughout a style sheet", "<style>" + repeated("</a", 80'000) + "</style><p>one", ""},
         {"a border as wide as a length can be", "<p style='border:2147483000px solid red'>one", ""},
         {"a position as far the other way", "<p style='position:relative;left:-2147483000px;top:-2147483000px'>one",
