@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <chrono>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -77,7 +76,8 @@ const std::vector<Shape>& shapes() {
          "<style>p{--a:0;color:" + repeated("var(--a,", 30'000) + "</style><p style=--c:0>one", ""},
         {"unclosed brackets in a selector list", "<style>" + repeated("a:is(", 50'000) + "{}</style><p>one", ""},
         {"references to a name that no element around declares, in hundreds of nested elements that declare others",
-         "<style>div{--a:1;color:" + repeated("var(--x,)", 20'000) + "}</style><p style=--x:0></p>" + repeated("<div>", 400) + "one",
+         "<style>div{--a:1;color:" + repeated("var(--x,)", 20'000) + "}</style><p style=--x:0></p>" +
+             repeated("<div>", 400) + "one",
          std::string(longLayout)},
         {"a font-family list of thousands of names", "<p style='font-family:" + familyList(20'000) + "'>one", ""},
         {"closing tags throughout a style sheet", "<style>" + repeated("</a", 80'000) + "</style><p>one", ""},
@@ -122,9 +122,7 @@ TEST(PageShapes, EachIsShownOrRefusedForWhatItCosts) {
         SCOPED_TRACE(shape.what);
         EXPECT_LE(shape.page.size(), std::size_t{256} << 10);
         std::string whyNot;
-        auto t0 = std::chrono::steady_clock::now();
         const auto page = HtmlPage::layOut(shape.page, 600, 400, whyNot);
-        fprintf(stderr, "TIMING %s: %.3f s %s\n", shape.what, std::chrono::duration<double>(std::chrono::steady_clock::now()-t0).count(), whyNot.c_str());
         EXPECT_EQ(whyNot, shape.whyNot);
         if (!page) continue;
         Bitmap bitmap(600, 400);
