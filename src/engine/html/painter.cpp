@@ -14,6 +14,25 @@ namespace {
 
 constexpr int largestFont = 400;
 
+// The library works a page's lengths out as they come, so a page whose lengths near the limits of an int hands it
+// boxes whose edges lie beyond them. What is kept lies within this, far beyond any page that is drawn (page.cpp),
+// where the sums of a box's lengths and its borders' stay within an int.
+constexpr int farthest = 1 << 28;
+
+int near(int length) {
+    return std::clamp(length, -farthest, farthest);
+}
+
+HtmlPainter::Box near(const HtmlPainter::Box& box) {
+    return {near(box.x), near(box.y), near(box.width), near(box.height)};
+}
+
+litehtml::borders near(litehtml::borders borders) {
+    for (litehtml::border* side : {&borders.top, &borders.right, &borders.bottom, &borders.left})
+        side->width = near(side->width);
+    return borders;
+}
+
 PangoLayout* layoutOf(HtmlPainter::Id font, const char* text) {
     return reinterpret_cast<HtmlPainter::Font*>(font)->withText(text);
 }
@@ -214,7 +233,7 @@ HtmlPainter::Box HtmlPainter::textBox(const Box& given, Id font) const {
 
 void HtmlPainter::draw_text(Id /*device*/, const char* text, Id font, litehtml::web_color color, const Box& box) {
     stop.check();
-    strokes.push_back({Stroke::Shape::Text, textBox(box, font), color, font, text});
+    strokes.push_back({Stroke::Shape::Text, textBox(near(box), font), color, font, text});
 }
 
 void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& marker) {
@@ -222,28 +241,32 @@ void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& m
     // The library writes decimal, Latin, Greek and Roman numbers itself, and leaves the other systems here, with the
     // box of a space before the item's text: a marker ends where that space begins, as the library's own do.
     const std::string text = listMarker(marker.marker_type, marker.index);
+    const Box place = near(marker.pos);
     if (!text.empty() && marker.font) {
-        const int width = text_width(text.c_str(), marker.font);
-        const Box box(marker.pos.right() - width, marker.pos.y, width, marker.pos.height);
+        const int width = near(text_width(text.c_str(), marker.font));
+        const Box box(place.right() - width, place.y, width, place.height);
         strokes.push_back({Stroke::Shape::Text, textBox(box, marker.font), marker.color, marker.font, text});
         return;
     }
     const auto shape = marker.marker_type == litehtml::list_style_type_circle   ? Stroke::Shape::Ring
                        : marker.marker_type == litehtml::list_style_type_square ? Stroke::Shape::Rectangle
                                                                                 : Stroke::Shape::Dot;
-    strokes.push_back({shape, marker.pos, marker.color});
+    strokes.push_back({shape, place, marker.color});
 }
 
 void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
     stop.check();
     const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
-    strokes.push_back({shape, background.clip_box, background.color});
+    const Box box = near(background.clip_box);
+    strokes.push_back({shape, box, background.color});
     if (background.image.starts_with("gradient:"))
-        strokes.push_back({Stroke::Shape::Gradient, background.clip_box, background.color, 0, background.image});
+        strokes.push_back({Stroke::Shape::Gradient, box, background.color, 0, background.image});
 }
 
-void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
+void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& given, const Box& givenBox, bool /*isRoot*/) {
     stop.check();
+    const litehtml::borders borders = near(given);
+    const Box box = near(givenBox);
     struct Side {
         const litehtml::border& border;
         int at; // Top, right, bottom or left, clockwise.

@@ -87,6 +87,16 @@ const std::vector<Shape>& shapes() {
         {"margins and paddings at the limits", "<div style='margin:2147483647px -2147483648px;padding:9e99px'>one", ""},
         {"a width and a height beyond any length",
          "<table style='width:1e12px;height:-1e12px'><tr><td style='width:9e40%'>one</table>", ""},
+        {"boxes that end beyond the largest length",
+         "<div style='margin-top:2147483647px'>one</div><p style='position:absolute;top:2147483600px'>two</p>"
+         "<p style='padding-top:2147483600px;border:3px inset red'>three</p>",
+         ""},
+        {"list markers and backgrounds that end beyond it",
+         "<ul><li style='margin-top:2147483600px'>one</ul><ol><li style='margin-left:2147483600px;"
+         "list-style-type:cjk-ideographic'>two</ol><div "
+         "style='height:2147483647px;background:linear-gradient(red,blue)'>"
+         "three</div>",
+         ""},
         {"a font as large as a length can be", "<p style='font-size:2147483000px'>one", ""},
         {"text below a margin as tall as a length can be", "<div style='margin-top:2147483000px'>one</div><p>two", ""},
         {"margins that add up beyond any length",
