@@ -1,6 +1,7 @@
 """Pages that the privacy page's view lays out otherwise than as they stand, as a player meets them: pages whose
 layout would keep a core busy for long are refused, again each time that the view loads them, at little cost even
-when the server stamps each answer anew, and give back the memory that their layout took; and cells that span no
+when the server stamps each answer anew, and give back the memory that their layout took; pages that once ended the
+app or kept it busy are shown or refused, and a quit while each is read ends the app cleanly; and cells that span no
 rows or columns are laid out alike at every launch."""
 
 import os
