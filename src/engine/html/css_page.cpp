@@ -155,10 +155,12 @@ std::string withinStyleElement(std::string_view text) {
     return kept;
 }
 
-// The library keeps a copy of a rule's declarations for each selector of its list, which takes about a step for each
-// few hundred bytes: a long list given a long block costs their product, which is charged before the library pays it.
+// The library keeps a copy of a rule's declarations for each selector of its list: a long list given a long block
+// costs their product, in memory as much as in time, which is charged before the library pays it: a step for each
+// few bytes copied, more than the copying takes, so that the budget stops at some tens of megabytes of copies, about
+// what the layout of a long page takes.
 void chargeCopies(std::string_view selectors, std::size_t declarationBytes) {
-    constexpr double copiedBytesPerStep = 500;
+    constexpr double copiedBytesPerStep = 16;
     const auto copies = static_cast<double>(css::splitOutside(selectors, ',').size());
     LayoutStop::charge(copies * static_cast<double>(declarationBytes) / copiedBytesPerStep);
 }

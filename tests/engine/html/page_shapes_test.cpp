@@ -1,7 +1,12 @@
 #include "engine/html/page.h"
 
-#include <gtest/gtest.h>
+#include "support/memory_short.h"
 
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <pthread.h>
+
+#include <cstdio>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -162,6 +167,36 @@ TEST(PageShapes, EachStopsOnceAskedTo) {
         EXPECT_EQ(HtmlPage::layOut(shape.page, 601, 400, whyNot, stopped->get_token(), shape.what), nullptr);
         EXPECT_EQ(whyNot, "its layout was stopped");
     }
+}
+
+// The library keeps a copy of a rule's declarations for each selector of its list, which for a long list given a long
+// block takes hundreds of megabytes: such a page is refused for it before the copies are made.
+TEST(PageShapes, ALongListGivenALongBlockIsRefusedBeforeTheLibraryCopiesTheBlock) {
+    if (addressesSanitized) GTEST_SKIP() << "the address sanitizer ends a process that runs out of memory";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string page = "<style>a" + repeated(",a", 1'999) + "{";
+    while (page.size() < std::size_t{250} << 10)
+        page += "--x:0;";
+    page += "color:red}</style><p><a>one</a>";
+    EXPECT_EXIT(
+        {
+            // As in the test of memory that runs short: small stacks for the threads of each page's fonts, and one
+            // arena, so that the memory left is what the layout may take.
+            pthread_attr_t smallStacks;
+            pthread_attr_init(&smallStacks);
+            pthread_attr_setstacksize(&smallStacks, std::size_t{1} << 20);
+            pthread_setattr_default_np(&smallStacks);
+            mallopt(M_ARENA_MAX, 1);
+            std::string whyNot;
+            if (!HtmlPage::layOut("<p>words", 600, 400, whyNot)) std::_Exit(2);
+            // Far more than the page takes once refused, far less than the copies.
+            const auto memoryShort = std::make_unique<MemoryShort>(std::size_t{256} << 20);
+            if (!memoryShort->limited) std::_Exit(3);
+            HtmlPage::layOut(page, 600, 400, whyNot);
+            std::fprintf(stderr, "%s\n", whyNot.c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "its layout takes too long");
 }
 
 } // namespace
