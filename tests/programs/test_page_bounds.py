@@ -1,12 +1,17 @@
 """Pages that the privacy page's view lays out otherwise than as they stand, as a player meets them: pages whose
 layout would keep a core busy for long are refused, again each time that the view loads them, at little cost even
-when the server stamps each answer anew, and give back the memory that their layout took; and cells that span no
+when the server stamps each answer anew, and give back the memory that their layout took; pages that once ended the
+app or kept it busy are shown or refused, and a quit while each is read ends the app cleanly; and cells that span no
 rows or columns are laid out alike at every launch."""
 
+import os
+import subprocess
 import tempfile
 import time
 import unittest
 from pathlib import Path
+
+from PIL import Image
 
 from pages import (LAYING_OUT, SLOW_PAGES, TABLE, END_TABLE, PageTest, Pages, about_loads, is_sanitized, nested, press,
                    words)
@@ -30,6 +35,35 @@ COSTLY_PAGES = {
 
 # Refused after some seconds of a core, and some 90 MiB.
 COSTLIEST_REFUSAL = (SLOW_PAGES["tables"], LONG_LAYOUT)
+
+
+# Each shown page says so in this colour.
+SHOWN_COLOUR = (0, 0, 255)
+SHOWN = "<p style='color:#0000ff;font-size:40px'>Shown</p>"
+# A quit takes a fraction of a second: this only keeps an app that hangs from holding up the tests.
+QUIT_SECONDS = 20
+
+# Pages that once ended the app, or kept a core busy for minutes and quitting waiting, each with what the log gives as
+# the reason of its refusal, or None for one that is shown.
+HOSTILE_PAGES = {
+    "a root element that is a table row": ("<html style=display:table-row>" + SHOWN, None),
+    "every element a cell": ("<style>*{display:table-cell}</style>" + SHOWN, None),
+    "a root element that its rule makes a cell": ("<style>:root{display:table-cell}</style>" + SHOWN, None),
+    "sixty thousand selectors and thousands of custom properties": (
+        "<style>a" + ",a" * 59_999 + "{" + "".join(f"--{name}:0;" for name in range(13_900)) + "color:var(--1)}"
+        "</style>" + SHOWN, LONG_LAYOUT),
+    "tens of thousands of unclosed references": (
+        "<style>p{color:" + "var(" * 65_000 + "</style><div style=--a:0>" + SHOWN + "</div>", None),
+    "lengths at the limits of a number": (
+        SHOWN + "<p style='border:2147483000px solid red;position:relative;left:-2147483000px'>far</p>", None),
+}
+
+
+def shows(driver, colour, shot):
+    """Whether the screen holds that colour."""
+    driver.do("frames 10", f"shot {shot}")
+    with Image.open(shot) as screen:
+        return any(seen == colour for _, seen in screen.convert("RGB").getcolors(1 << 24))
 
 
 def stamped(page):
@@ -124,6 +158,37 @@ class PageBoundsTest(PageTest, unittest.TestCase):
         # The address sanitizer keeps what was freed for a while, to catch a later use of it.
         if not is_sanitized(driver.process):
             self.assertLess(memory_held(driver.process) - shown, 20)
+
+    def test_pages_that_once_ended_the_app_or_kept_a_core_busy_are_shown_or_refused(self):
+        log = self.folder / "app.log"
+        driver = self.at_home(self.folder / "data", "--verbose", stderr=self.enterContext(log.open("w")))
+        for shape, (page, reason) in HOSTILE_PAGES.items():
+            with self.subTest(shape=shape):
+                self.assertLessEqual(len(page), 256 << 10)
+                self.pages.page = page
+                self.open_page(driver)
+                if reason:
+                    self.settle_until_refused(driver, log, reason, 1)
+                else:
+                    wait_until(lambda: shows(driver, SHOWN_COLOUR, self.folder / "shot.png"), "the page shown")
+                press(driver, "web_close.png")
+        refusals = [line for line in log.read_text().splitlines() if line.startswith("cannot show")]
+        self.assertEqual(len(refusals), 1, refusals)
+
+    def test_quitting_while_each_of_those_pages_is_read_ends_the_app_at_once_and_cleanly(self):
+        for shape, (page, _) in HOSTILE_PAGES.items():
+            with self.subTest(shape=shape):
+                log = self.folder / f"{shape}.log"
+                driver = self.at_home(self.folder / shape, "--verbose", stderr=self.enterContext(log.open("w")))
+                self.pages.page = page
+                self.open_page(driver)
+                try:
+                    driver.process.communicate(timeout=QUIT_SECONDS)
+                except subprocess.TimeoutExpired:
+                    driver.process.kill()
+                    raise
+                # A report of the sanitizers also ends the app with another code.
+                self.assertEqual(driver.process.returncode, 0, log.read_text()[-2000:])
 
     def test_cells_that_span_no_rows_or_columns_are_laid_out_alike_at_every_launch(self):
         shots = []

@@ -1,5 +1,6 @@
 #include "engine/html/bounds.h"
 
+#include "engine/html/stop.h"
 #include "engine/html/style_cost.h"
 #include "engine/html/tables.h"
 
@@ -41,11 +42,13 @@ int startTagsIn(std::string_view html) {
 }
 
 // Holds all that one parse allocates. It frees nothing before the end, so that what it has handed out is what the
-// parse has cost, and gives the parse up by jumping back to its start once that passes the budget. Only the
+// parse has cost, and gives the parse up by jumping back to its start once that passes the budget, or once the page's
+// work is to stop: the parser allocates as it goes, often enough for a stop to take effect within a frame. Only the
 // parser's own frames lie between, and they hold nothing to be undone.
 class ParseArena {
 public:
-    std::jmp_buf overBudget{};
+    enum GivenUp { overBudget = 1, stopped };
+    std::jmp_buf givenUp{};
 
     static void* allocate(void* arena, std::size_t size) { return static_cast<ParseArena*>(arena)->take(size); }
     static void release(void* /*arena*/, void* /*memory*/) {}
@@ -57,7 +60,8 @@ private:
     void* take(std::size_t size) {
         size = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
         spent += size;
-        if (spent > parseBudget) std::longjmp(overBudget, 1);
+        if (spent > parseBudget) std::longjmp(givenUp, overBudget);
+        if (LayoutStop::chargedAsked()) std::longjmp(givenUp, stopped);
         if (size > blockSize / 4) return blocks.emplace_back(new std::max_align_t[size / alignment]).get();
         if (left < size) {
             next = reinterpret_cast<std::byte*>(blocks.emplace_back(new std::max_align_t[blockSize / alignment]).get());
@@ -135,7 +139,11 @@ std::string whyNotParsed(std::string_view html, std::size_t largest,
     options.allocator = &ParseArena::allocate;
     options.deallocator = &ParseArena::release;
     options.userdata = arena.get();
-    if (setjmp(arena->overBudget) != 0) return "parsing it takes too much memory";
+    switch (setjmp(arena->givenUp)) {
+    case 0: break;
+    case ParseArena::stopped: throw LayoutStopped{};
+    default: return "parsing it takes too much memory";
+    }
     // The arena frees the tree at once.
     const GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
     std::string whyNot = whyNotTree(*parsed->document);

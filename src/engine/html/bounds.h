@@ -34,7 +34,8 @@ const GumboVector* childrenOf(const GumboNode& node);
 // That parse is given up once it needs more memory than a page within bounds would, so the library's own stays
 // within that too. A page longer than `largest` is refused before it is parsed. Once the page is found within
 // bounds, `readParse`, when given, reads the parse, which lasts until it returns, so that the page need not be
-// parsed again for it.
+// parsed again for it. The parse, and the rest, end with LayoutStopped once the stop that this thread's work is
+// charged to (stop.h) is asked for.
 std::string whyNotParsed(std::string_view html, std::size_t largest = largestDecodedPage,
                          const std::function<void(const GumboNode& document)>& readParse = {});
 

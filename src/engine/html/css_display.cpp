@@ -46,4 +46,15 @@ bool staysInFlow(std::string_view position) {
     return css::sameLetters(position, "sticky") || css::sameLetters(position, "-webkit-sticky");
 }
 
+litehtml::style_display rootShownAs(litehtml::style_display read) {
+    switch (read) {
+    case litehtml::display_none:
+    case litehtml::display_block:
+    case litehtml::display_list_item:
+    case litehtml::display_table: return read;
+    case litehtml::display_inline_table: return litehtml::display_table;
+    default: return litehtml::display_block;
+    }
+}
+
 } // namespace engine

@@ -22,4 +22,8 @@ bool holdsItems(std::string_view declared);
 // the flow as a fixed one, which then lies over what follows it.
 bool staysInFlow(std::string_view position);
 
+// How the root element is laid out, given what the library made of its display: as a block, whatever that says, but
+// for a table, a list item or none. It has no parent to be a row or a cell of, nor a line to stand in.
+litehtml::style_display rootShownAs(litehtml::style_display read);
+
 } // namespace engine

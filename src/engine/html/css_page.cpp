@@ -5,6 +5,7 @@
 #include "engine/html/css_scan.h"
 #include "engine/html/css_selectors.h"
 #include "engine/html/css_sheet.h"
+#include "engine/html/stop.h"
 
 #include <gumbo.h>
 
@@ -142,10 +143,26 @@ std::pair<std::string, std::string> elementsAndBoxes(std::string_view selectors)
 }
 
 // Keeps the sheet within its element: what a value brings in must not close it.
-std::string withinStyleElement(std::string text) {
-    for (std::size_t at = 0; (at = text.find("</", at)) != text.npos; at += 3)
-        text.replace(at, 2, "<\\/");
-    return text;
+std::string withinStyleElement(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t closing = std::min(text.find("</", at), text.size());
+        kept += text.substr(at, closing - at);
+        if (closing < text.size()) kept += "<\\/";
+        at = closing + 2;
+    }
+    return kept;
+}
+
+// The library keeps a copy of a rule's declarations for each selector of its list: a long list given a long block
+// costs their product, in memory as much as in time, which is charged before the library pays it: a step for each
+// few bytes copied, more than the copying takes, so that the budget stops at some tens of megabytes of copies, about
+// what the layout of a long page takes.
+void chargeCopies(std::string_view selectors, std::size_t declarationBytes) {
+    constexpr double copiedBytesPerStep = 16;
+    const auto copies = static_cast<double>(css::splitOutside(selectors, ',').size());
+    LayoutStop::charge(copies * static_cast<double>(declarationBytes) / copiedBytesPerStep);
 }
 
 std::string quotedAttribute(std::string_view value) {
@@ -170,12 +187,18 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
     for (const StyleSheet& sheet : styles.sheets) {
         if (!sheet.applies) continue;
         css::rewrittenSheet(sheetOf(sheet), [&](std::string_view selectors, std::string_view declarations) {
+            // The declarations are the same for each selector of the list, so they are read once for each level
+            // that the list names, however long it is.
+            bool atRoot = false, atBody = false, atOthers = false;
             for (const std::string_view selector : css::splitOutside(selectors, ',')) {
                 const Level level = css::levelOf(css::trimmed(selector), styles.root, styles.body);
-                if (level != Level::Other) css::declareCustomProperties(declarations, variablesAt(level));
-                if (level == Level::Other && !namesGeneratedBox(selector))
-                    css::addDeclaredNames(declarations, deferred);
+                atRoot = atRoot || level == Level::Root;
+                atBody = atBody || level == Level::Body;
+                atOthers = atOthers || (level == Level::Other && !namesGeneratedBox(selector));
             }
+            if (atRoot) css::declareCustomProperties(declarations, root);
+            if (atBody) css::declareCustomProperties(declarations, body);
+            if (atOthers) css::addDeclaredNames(declarations, deferred);
             return std::string();
         });
     }
@@ -187,7 +210,7 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
     }
     const css::Names* leftToElements = deferred.empty() ? nullptr : &deferred;
 
-    const auto rewrittenRule = [&](std::string_view selectors, std::string_view block) {
+    const auto plainRule = [&](std::string_view selectors, std::string_view block) {
         if (selectors.empty() || !leftToElements)
             return std::string(selectors) + "{" +
                    css::rewrittenDeclarations(block, variablesAt(levelOf(selectors, styles)), budget) + "}";
@@ -201,11 +224,16 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
             rule += boxes + "{" + css::rewrittenDeclarations(block, variablesAt(levelOf(boxes, styles)), budget) + "}";
         return rule;
     };
+    const auto rewrittenRule = [&](std::string_view selectors, std::string_view block) {
+        std::string rule = plainRule(selectors, block);
+        chargeCopies(selectors, rule.size() - std::min(rule.size(), selectors.size()));
+        return rule;
+    };
     std::vector<Edit> edits;
     for (const StyleSheet& sheet : styles.sheets) {
         std::string rewritten;
         if (sheet.applies) rewritten = css::rewrittenRules(sheetOf(sheet), rewrittenRule);
-        edits.push_back({sheet.start, sheet.end, withinStyleElement(std::move(rewritten))});
+        edits.push_back({sheet.start, sheet.end, withinStyleElement(rewritten)});
     }
     for (const StyleAttribute& attribute : styles.attributes) {
         const Level level = attribute.level == Level::Root ? Level::Root : Level::Other;

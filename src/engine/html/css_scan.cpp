@@ -1,5 +1,9 @@
 #include "engine/html/css_scan.h"
 
+#include "engine/html/stop.h"
+
+#include <algorithm>
+
 namespace engine::css {
 namespace {
 
@@ -33,34 +37,8 @@ std::size_t pastString(std::string_view text, std::size_t at) {
     return text.size();
 }
 
-} // namespace
-
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-std::string withoutComments(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        if (text[at] == '"' || text[at] == '\'') {
-            const std::size_t end = pastString(text, at);
-            kept += text.substr(at, end - at);
-            at = end;
-        } else if (text.substr(at, 2) == "/*") {
-            const std::size_t closes = text.find("*/", at + 2);
-            at = closes == text.npos ? text.size() : closes + 2;
-            kept += ' ';
-        } else {
-            kept += text[at++];
-        }
-    }
-    return kept;
-}
-
 // Without recursion, since brackets may nest as deep as the text is long.
-std::size_t pastGroup(std::string_view text, std::size_t at) {
+std::size_t groupEnd(std::string_view text, std::size_t at) {
     if (text[at] == '"' || text[at] == '\'') return pastString(text, at);
     if (!closerOf(text[at])) return at + 1;
     std::string closers(1, closerOf(text[at]));
@@ -79,6 +57,39 @@ std::size_t pastGroup(std::string_view text, std::size_t at) {
     return std::min(at, text.size());
 }
 
+} // namespace
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string withoutComments(std::string_view text) {
+    LayoutStop::chargeScanned(text.size());
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"' || text[at] == '\'') {
+            const std::size_t end = pastString(text, at);
+            kept += text.substr(at, end - at);
+            at = end;
+        } else if (text.substr(at, 2) == "/*") {
+            const std::size_t closes = text.find("*/", at + 2);
+            at = closes == text.npos ? text.size() : closes + 2;
+            kept += ' ';
+        } else {
+            kept += text[at++];
+        }
+    }
+    return kept;
+}
+
+std::size_t pastGroup(std::string_view text, std::size_t at) {
+    const std::size_t end = groupEnd(text, at);
+    LayoutStop::chargeScanned(end - at);
+    return end;
+}
+
 std::string_view insideGroup(std::string_view text, std::size_t at) {
     const std::size_t end = pastGroup(text, at);
     const bool closed = end - at >= 2 && text[end - 1] == closerOf(text[at]);
@@ -86,10 +97,11 @@ std::string_view insideGroup(std::string_view text, std::size_t at) {
 }
 
 std::size_t findOutside(std::string_view text, std::string_view characters, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); at = pastGroup(text, at)) {
-        if (characters.find(text[at]) != characters.npos) return at;
-    }
-    return text.npos;
+    std::size_t at = from;
+    while (at < text.size() && characters.find(text[at]) == characters.npos)
+        at = groupEnd(text, at);
+    LayoutStop::chargeScanned(std::min(at, text.size()) - std::min(from, text.size()));
+    return at < text.size() ? at : text.npos;
 }
 
 std::vector<std::string_view> splitOutside(std::string_view text, char separator) {
@@ -122,10 +134,12 @@ bool startsWithLetters(std::string_view text, std::string_view start) {
 }
 
 std::size_t findWord(std::string_view text, std::string_view word, std::size_t from) {
-    for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
-        if (startsWithLetters(text.substr(at), word) && (at == 0 || !isNameCharacter(text[at - 1]))) return at;
-    }
-    return text.npos;
+    std::size_t at = from;
+    while (at + word.size() <= text.size() &&
+           !(startsWithLetters(text.substr(at), word) && (at == 0 || !isNameCharacter(text[at - 1]))))
+        ++at;
+    LayoutStop::chargeScanned(std::min(at, text.size()) - std::min(from, text.size()));
+    return at + word.size() <= text.size() ? at : text.npos;
 }
 
 } // namespace engine::css

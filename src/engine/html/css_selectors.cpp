@@ -1,6 +1,7 @@
 #include "engine/html/css_selectors.h"
 
 #include "engine/html/css_scan.h"
+#include "engine/html/stop.h"
 
 namespace engine::css {
 namespace {
@@ -109,6 +110,8 @@ std::vector<std::string_view> descendingCompounds(std::string_view selector) {
 } // namespace
 
 const std::string* ElementFacts::attribute(std::string_view name) const {
+    // An element may have thousands of attributes, and a style sheet ask for them thousands of times.
+    LayoutStop::charge(static_cast<double>(attributes.size()) / 50);
     for (const auto& [key, value] : attributes)
         if (key == name) return &value;
     return nullptr;

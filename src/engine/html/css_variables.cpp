@@ -1,11 +1,16 @@
 #include "engine/html/css_variables.h"
 
 #include "engine/html/css_scan.h"
+#include "engine/html/stop.h"
+
+#include <algorithm>
 
 namespace engine::css {
 namespace {
 
 constexpr std::string_view reference = "var(";
+// Looking a name up at one level takes a tenth of a microsecond or so.
+constexpr double stepsPerLookUp = 0.2;
 
 } // namespace
 
@@ -22,11 +27,16 @@ bool refersToVariables(std::string_view value) {
     return findWord(value, reference) != value.npos;
 }
 
+// A name runs to the comma or the bracket that ends it. One that meets another bracket or a string first is none
+// that a page can declare, and what follows it is read no further, so that each var() costs only its name however
+// many are left open around the rest.
 std::vector<std::string_view> namesReferredTo(std::string_view value) {
     std::vector<std::string_view> names;
-    for (std::size_t at = 0; (at = findWord(value, reference, at)) != value.npos; at += reference.size()) {
-        const std::string_view inside = insideGroup(value, at + reference.size() - 1);
-        names.push_back(trimmed(inside.substr(0, findOutside(inside, ","))));
+    for (std::size_t at = 0; (at = findWord(value, reference, at)) != value.npos;) {
+        at += reference.size();
+        const std::size_t end = std::min(value.find_first_of(",)([{\"'", at), value.size());
+        if (end == value.size() || value[end] == ',' || value[end] == ')')
+            names.push_back(trimmed(value.substr(at, end - at)));
     }
     return names;
 }
@@ -76,6 +86,9 @@ std::optional<std::string> Variables::substituted(std::string_view value, int de
 }
 
 const std::string* Variables::valueOf(std::string_view name, int depth) const {
+    // A name that no level declares is looked for at each level around, which may be as many as the elements that
+    // a page nests, for each var() of each of them.
+    LayoutStop::charge(stepsPerLookUp);
     const auto found = declared.find(name);
     if (found == declared.end()) return outer ? outer->valueOf(name, depth) : nullptr;
     const Declared& entry = found->second;

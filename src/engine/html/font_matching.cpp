@@ -1,5 +1,7 @@
 #include "engine/html/font_matching.h"
 
+#include "engine/html/stop.h"
+
 #include <glib.h>
 #include <litehtml/el_before_after.h>
 
@@ -173,9 +175,14 @@ const InstalledFamilies::Family* InstalledFamilies::installed(const std::string&
 }
 
 const InstalledFamilies::Named& InstalledFamilies::family(const std::string& name) {
-    const auto [found, isNew] = named.try_emplace(lowered(name));
-    Named& meant = found->second;
-    if (!isNew) return meant;
+    // Asking the system for a family takes some tens of microseconds, and a page may name thousands.
+    constexpr double stepsToFind = 150, stepsToLookUp = 0.2;
+    std::string key = lowered(name);
+    const auto known = named.find(key);
+    // Before anything is kept, so that a page refused here leaves nothing half found.
+    LayoutStop::charge(known == named.end() ? stepsToFind : stepsToLookUp);
+    if (known != named.end()) return known->second;
+    Named& meant = named[std::move(key)];
     const Pattern pattern = patternFor(name);
     if (std::ranges::find(genericFamilies, lowered(name)) != genericFamilies.end()) {
         // The family that the system draws it in.

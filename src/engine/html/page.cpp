@@ -72,6 +72,28 @@ constexpr const char* defaultStyle = R"(
     td, th { display: table-cell; padding: 4px; vertical-align: inherit }
 )";
 
+// Reads the page and makes its styles plain for the library, as the page's stop allows: "" once they are, or why
+// the page is not laid out.
+std::string whyNotMadePlain(const std::string& text, std::string& plain, const LayoutStop& stop) {
+    try {
+        stop.check();
+        std::string whyNot = whyNotParsed(text, largestDecodedPage, [&](const GumboNode& document) {
+            plain = pageWithPlainStyles(text, document, mostSubstituted);
+        });
+        // The bounds judge the page as the library will read it, once its styles are plain. Those keep its tags
+        // and its selectors, or drop some, and only write its declarations otherwise: what the bounds judge grows
+        // only as the page does.
+        if (whyNot.empty() && plain.size() > text.size())
+            whyNot = whyNotParsed(plain, largestDecodedPage + mostSubstituted);
+        stop.check();
+        return whyNot;
+    } catch (const PageRefused& refused) {
+        return refused.why;
+    } catch (const LayoutStopped&) {
+        return std::string(stoppedLayout);
+    }
+}
+
 } // namespace
 
 // In this order, because the tree gives its fonts back to the painter when it goes. Once the page has been drawn
@@ -99,26 +121,22 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
     const RefusedPages::Place place{address, viewWidth, viewHeight};
 
     std::unique_ptr<HtmlPage> page;
+    // The page's whole work, from its bytes on, is counted and stopped by one stop.
+    const LayoutStop pageStop(std::move(stop));
     try {
         whyNot = refused.whyNot(place, bytes.size());
         if (!whyNot.empty()) return nullptr;
+        const LayoutStop::Charged charged(pageStop);
         const std::string text = decodedPage(bytes, contentType);
         const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
         whyNot = refused.whyNot(key);
         if (!whyNot.empty()) return nullptr;
         std::string plain;
-        whyNot = whyNotParsed(text, largestDecodedPage, [&](const GumboNode& document) {
-            plain = pageWithPlainStyles(text, document, mostSubstituted);
-        });
-        // The bounds judge the page as the library will read it, once its styles are plain. Those keep its tags
-        // and its selectors, or drop some, and only write its declarations otherwise: what the bounds judge grows
-        // only as the page does.
-        if (whyNot.empty() && plain.size() > text.size())
-            whyNot = whyNotParsed(plain, largestDecodedPage + mostSubstituted);
+        whyNot = whyNotMadePlain(text, plain, pageStop);
         if (whyNot.empty()) {
             // What the log says of a load that is slow to show: its costly part has begun.
             logInfo("laying out ", address);
-            page = build(plain, viewWidth, viewHeight, whyNot, std::move(stop));
+            page = build(plain, viewWidth, viewHeight, whyNot, pageStop);
         }
         // Memory that is short now may not be later.
         if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
@@ -139,12 +157,15 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
 }
 
 std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth, int viewHeight, std::string& whyNot,
-                                          std::stop_token stop) {
+                                          const LayoutStop& stop) {
     // Whatever leaves the layout, the library lets go of what it has built as it passes.
     try {
-        LayoutStop(stop).check();
-        std::unique_ptr<HtmlPage> page(new HtmlPage(html, viewWidth, viewHeight, stop));
-        LayoutStop(stop).check();
+        std::unique_ptr<HtmlPage> page(new HtmlPage(viewWidth, viewHeight, stop));
+        const LayoutStop& pageStop = page->document->painter.layoutStop();
+        // The rest of the page's work is counted where its elements count theirs.
+        const LayoutStop::Charged charged(pageStop);
+        page->styleTree(html);
+        pageStop.check();
         page->render(viewWidth, viewHeight);
         return page;
     } catch (const PageRefused& refused) {
@@ -161,8 +182,10 @@ std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth
     return nullptr;
 }
 
-HtmlPage::HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop)
-    : document(new Document{HtmlPainter(viewWidth, viewHeight, std::move(stop))}) {
+HtmlPage::HtmlPage(int viewWidth, int viewHeight, const LayoutStop& stop)
+    : document(new Document{HtmlPainter(viewWidth, viewHeight, stop)}) {}
+
+void HtmlPage::styleTree(const std::string& html) {
     auto& [painter, styles, tree] = *document;
     styles.load_master_stylesheet(defaultStyle);
     tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &styles);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class LayoutStop;
+
 // A page of HTML, laid out once. Lengths are in page pixels, y down. It shares nothing with other pages or with
 // the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
@@ -38,9 +40,11 @@ private:
 
     // Null once the page is refused, or its layout stopped; `whyNot` then says why.
     static std::unique_ptr<HtmlPage> build(const std::string& html, int viewWidth, int viewHeight, std::string& whyNot,
-                                           std::stop_token stop);
+                                           const LayoutStop& stop);
+    // Its work goes on with what `stop` has counted of it so far.
+    HtmlPage(int viewWidth, int viewHeight, const LayoutStop& stop);
     // Parses the page and applies its styles.
-    HtmlPage(const std::string& html, int viewWidth, int viewHeight, std::stop_token stop);
+    void styleTree(const std::string& html);
     void render(int viewWidth, int viewHeight);
 
     std::unique_ptr<Document> document;

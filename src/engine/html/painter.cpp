@@ -15,6 +15,25 @@ namespace {
 
 constexpr int largestFont = 400;
 
+// The library works a page's lengths out as they come, so a page whose lengths near the limits of an int hands it
+// boxes whose edges lie beyond them. What is kept lies within this, far beyond any page that is drawn (page.cpp),
+// where the sums of a box's lengths and its borders' stay within an int.
+constexpr int farthest = 1 << 28;
+
+int near(int length) {
+    return std::clamp(length, -farthest, farthest);
+}
+
+HtmlPainter::Box near(const HtmlPainter::Box& box) {
+    return {near(box.x), near(box.y), near(box.width), near(box.height)};
+}
+
+litehtml::borders near(litehtml::borders borders) {
+    for (litehtml::border* side : {&borders.top, &borders.right, &borders.bottom, &borders.left})
+        side->width = near(side->width);
+    return borders;
+}
+
 PangoLayout* layoutOf(HtmlPainter::Id font, const char* text) {
     return reinterpret_cast<HtmlPainter::Font*>(font)->withText(text);
 }
@@ -127,7 +146,7 @@ PangoLayout* HtmlPainter::Font::withText(const char* text) {
     return layout.get();
 }
 
-HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop)
+HtmlPainter::HtmlPainter(int viewWidth, int viewHeight, LayoutStop stop)
     : view(0, 0, viewWidth, viewHeight), stop(std::move(stop)), fontMap(pango_cairo_font_map_new()),
       context(makeScalableContext(fontMap.get())) {}
 
@@ -218,7 +237,7 @@ HtmlPainter::Box HtmlPainter::textBox(const Box& given, Id font) const {
 
 void HtmlPainter::draw_text(Id device, const char* text, Id font, litehtml::web_color color, const Box& box) {
     stop.check();
-    strokes.push_back({Stroke::Shape::Text, textBox(box, font), color, font, text});
+    strokes.push_back({Stroke::Shape::Text, textBox(near(box), font), color, font, text});
     // Any other device is the page's own.
     if (device == 0 || device > fills.size()) return;
     Stroke& stroke = strokes.back();
@@ -231,39 +250,40 @@ void HtmlPainter::draw_list_marker(Id /*device*/, const litehtml::list_marker& m
     // The library writes decimal, Latin, Greek and Roman numbers itself, and leaves the other systems here, with the
     // box of a space before the item's text: a marker ends where that space begins, as the library's own do.
     const std::string text = listMarker(marker.marker_type, marker.index);
+    const Box place = near(marker.pos);
     if (!text.empty() && marker.font) {
-        const int width = text_width(text.c_str(), marker.font);
-        const Box box(marker.pos.right() - width, marker.pos.y, width, marker.pos.height);
+        const int width = near(text_width(text.c_str(), marker.font));
+        const Box box(place.right() - width, place.y, width, place.height);
         strokes.push_back({Stroke::Shape::Text, textBox(box, marker.font), marker.color, marker.font, text});
         return;
     }
     const auto shape = marker.marker_type == litehtml::list_style_type_circle   ? Stroke::Shape::Ring
                        : marker.marker_type == litehtml::list_style_type_square ? Stroke::Shape::Rectangle
                                                                                 : Stroke::Shape::Dot;
-    strokes.push_back({shape, marker.pos, marker.color});
+    strokes.push_back({shape, place, marker.color});
 }
 
 void HtmlPainter::draw_background(Id /*device*/, const litehtml::background_paint& background) {
     stop.check();
     const bool gradient = background.image.starts_with("gradient:");
+    const Box border = near(background.border_box), clip = near(background.clip_box);
     if (filling) {
         Fill& fill = fills[filling - 1];
         // An inline element's text runs through the background of its first line.
         if (std::exchange(fill.given, true)) return;
-        fill.box = background.clip_box;
+        fill.box = clip;
         fill.colour = background.color;
         if (gradient) fill.gradient = background.image;
         return;
     }
-    const Corners corners = cornersInside(cornersOf(background.border_radius, background.border_box),
-                                          background.border_box, background.clip_box);
+    const Corners corners = cornersInside(cornersOf(background.border_radius, border), border, clip);
     const std::uint32_t rounding = background.is_root ? 0 : keptCorners(corners);
-    lastBackground = {strokes.size(), rounding ? background.border_box : Box{}};
+    lastBackground = {strokes.size(), rounding ? border : Box{}};
     const auto shape = background.is_root ? Stroke::Shape::Everything : Stroke::Shape::Rectangle;
-    strokes.push_back({shape, background.clip_box, background.color});
+    strokes.push_back({shape, clip, background.color});
     strokes.back().corners = rounding;
     if (gradient) {
-        strokes.push_back({Stroke::Shape::Gradient, background.clip_box, background.color, 0, background.image});
+        strokes.push_back({Stroke::Shape::Gradient, clip, background.color, 0, background.image});
         strokes.back().corners = rounding;
     }
 }
@@ -290,8 +310,10 @@ std::uint32_t HtmlPainter::keptCorners(const Corners& corners) {
     return static_cast<std::uint32_t>(rounded.size());
 }
 
-void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& borders, const Box& box, bool /*isRoot*/) {
+void HtmlPainter::draw_borders(Id /*device*/, const litehtml::borders& given, const Box& givenBox, bool /*isRoot*/) {
     stop.check();
+    const litehtml::borders borders = near(given);
+    const Box box = near(givenBox);
     struct Side {
         const litehtml::border& border;
         int at; // Top, right, bottom or left, clockwise.

@@ -30,7 +30,10 @@ public:
     using Box = litehtml::position;
     using TextSink = std::function<void(const char*)>;
 
-    HtmlPainter(int viewWidth, int viewHeight, std::stop_token stop = {});
+    HtmlPainter(int viewWidth, int viewHeight, LayoutStop stop = LayoutStop({}));
+
+    // What its page's layout has spent, and whether it is to stop.
+    const LayoutStop& layoutStop() const { return stop; }
 
     // Draws what was kept that lies between those heights, in page pixels.
     void drawKept(cairo_t* cairo, int top, int bottom) const;

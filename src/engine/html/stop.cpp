@@ -167,6 +167,8 @@ public:
         const char* display = this->get_style_property("display", false, "");
         const char* parentDisplay = this->parent() ? this->parent()->get_style_property("display", false, "") : "";
         this->m_display = shownAs(display, parentDisplay, this->m_display);
+        // Before the library puts the rows and cells that lack a table in one, which it cannot do around the root.
+        if (isRoot()) this->m_display = rootShownAs(this->m_display);
         gridOrFlexItem = engine::holdsItems(parentDisplay);
         gridOrFlexContainer = engine::holdsItems(display);
         // Before its children are styled, which read it.

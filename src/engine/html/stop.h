@@ -20,10 +20,12 @@ struct PageRefused {
     std::string why;
 };
 
-// Whether a layout is to stop, checked whenever an element is styled, laid out, placed or drawn: often enough that a
-// stop takes effect within a frame, even on a slow processor. It also counts the work done between checks, and
-// refuses the page once that passes what the longest ordinary pages take: what a page costs is then measured as it
-// is paid for, where no model of the library could tell a costly page from an ordinary one of the same size.
+// Whether a page's work is to stop, checked as its styles are read and made plain, and whenever an element is styled,
+// laid out, placed or drawn: often enough that a stop takes effect within a frame, even on a slow processor. It also
+// counts the work done between checks, and refuses the page once that passes what the longest ordinary pages take:
+// what a page costs is then measured as it is paid for, where no model of the library could tell a costly page from
+// an ordinary one of the same size. One page's work, from its bytes to its layout, is counted by one stop, which is
+// copied along with what has been spent.
 class LayoutStop {
 public:
     explicit LayoutStop(std::stop_token token) : token(std::move(token)) {}
@@ -39,10 +41,34 @@ public:
     // Text that the page's styles add to it counts as its own text does.
     void countGeneratedText(std::size_t bytes, int depth) const;
 
+    // Style text that the page's work passes over, for the work on this thread that is too fine-grained to be
+    // handed a stop: the scanners of style text (css_scan.h) count each pass here, whatever loop calls them, so that
+    // no way of reading a page's styles again and again goes unpaid. Nothing while no page's work is charged.
+    static void chargeScanned(std::size_t bytes);
+    // Other work of that kind, in steps.
+    static void charge(double steps);
+    // Whether the stop that this thread's work is charged to is asked for, for work that cannot be left by throwing.
+    static bool chargedAsked();
+
+    // Charges the work on this thread to the stop for as long as it lives, and then to the one before it.
+    class Charged {
+    public:
+        explicit Charged(const LayoutStop& stop);
+        ~Charged();
+        Charged(const Charged&) = delete;
+        Charged& operator=(const Charged&) = delete;
+
+    private:
+        const LayoutStop* before;
+    };
+
 private:
     // Some seconds of a core. The longest ordinary pages take well under a million steps, in any layout; pages of
     // nested tables that the other bounds let through take up to about as many as this.
     static constexpr double mostSteps = 6'000'000;
+    // Passing over style text takes a few nanoseconds a byte, and each pass a little of its own.
+    static constexpr double bytesPerStep = 200;
+    static constexpr double stepsPerPass = 0.05;
 
     std::stop_token token;
     mutable double spent = 0;

@@ -65,6 +65,21 @@ int searchingCombinators(std::string_view selector) {
     return count;
 }
 
+// The bytes that the library reads to try the selector's pseudo-classes on an element: each argument, and again each
+// that it holds. One left open the library leaves unread.
+double argumentBytes(std::string_view selector) {
+    double bytes = 0;
+    std::vector<std::size_t> opened;
+    for (std::size_t at = 0; at < selector.size(); ++at) {
+        if (selector[at] == '(') opened.push_back(at);
+        if (selector[at] == ')' && !opened.empty()) {
+            bytes += static_cast<double>(at - opened.back());
+            opened.pop_back();
+        }
+    }
+    return bytes;
+}
+
 // The ways of choosing `chosen` of `from` ancestors: how many the search may try for one element.
 double ways(long long from, int chosen) {
     double result = 1;
@@ -76,14 +91,21 @@ double ways(long long from, int chosen) {
 } // namespace
 
 double matchingSteps(std::string_view styleSheet, const std::vector<long long>& elementsAtDepth) {
+    // The library makes a selector of each part of an argument as it reads it: a step for each byte or two.
+    constexpr double argumentBytesPerStep = 2;
     const std::string css = withoutComments(styleSheet);
+    double elements = 0;
+    for (const long long atDepth : elementsAtDepth)
+        elements += static_cast<double>(atDepth);
     double steps = 0;
     for (const std::string_view list : selectorLists(css)) {
         for (std::size_t start = 0; start <= list.size() && steps < beyondAnyBudget;) {
             const std::size_t end = std::min(list.find(',', start), list.size());
-            const int combinators = searchingCombinators(list.substr(start, end - start));
+            const std::string_view selector = list.substr(start, end - start);
+            const int combinators = searchingCombinators(selector);
             for (std::size_t depth = 0; depth < elementsAtDepth.size(); ++depth)
                 steps += static_cast<double>(elementsAtDepth[depth]) * ways(static_cast<long long>(depth), combinators);
+            steps += elements * argumentBytes(selector) / argumentBytesPerStep;
             start = end + 1;
         }
     }
