@@ -1,6 +1,7 @@
 #include "engine/html/margins.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -35,6 +36,15 @@ int withinPage(long long length) {
     return static_cast<int>(std::clamp(length, -farthestOffset, farthestOffset));
 }
 
+int lengthWithin(const litehtml::css_length& length, int whole) {
+    if (length.is_predefined()) return 0;
+    const double share = length.units() == litehtml::css_units_percentage ? static_cast<double>(whole) / 100 : 1;
+    const double pixels = share * static_cast<double>(length.val());
+    if (std::isnan(pixels)) return 0;
+    return withinPage(static_cast<long long>(
+        std::clamp(pixels, -static_cast<double>(farthestOffset), static_cast<double>(farthestOffset))));
+}
+
 void AdjoiningMargins::add(int margin) {
     margin = withinPage(margin);
     positive = std::max(positive, margin);
@@ -65,11 +75,12 @@ int leastHeight(const litehtml::css_length& minHeight, const litehtml::element& 
     if (minHeight.units() == litehtml::css_units_percentage) {
         const litehtml::element::ptr parent = block.parent();
         int parentHeight = 0;
-        if (parent && parent->get_predefined_height(parentHeight)) least = minHeight.calc_percent(parentHeight);
+        if (parent && parent->get_predefined_height(parentHeight)) least = lengthWithin(minHeight, parentHeight);
     } else {
-        least = static_cast<int>(minHeight.val());
+        least = lengthWithin(minHeight, 0);
     }
-    if (least != 0 && borderBox) least -= block.get_paddings().height() + block.get_borders().height();
+    if (least != 0 && borderBox)
+        least = added(least, -static_cast<long long>(block.get_paddings().height()) - block.get_borders().height());
     return std::max(least, 0);
 }
 

@@ -325,8 +325,8 @@ private:
             leastHeight(this->m_css_min_height, *this, this->m_box_sizing == litehtml::box_sizing_border_box) == 0;
         return {!onItsOwn && this->m_borders.top == 0 && this->m_padding.top == 0,
                 !onItsOwn && this->m_borders.bottom == 0 && this->m_padding.bottom == 0 && autoHeight,
-                gridOrFlexContainer, this->m_css_margins.top.calc_percent(parentWidth),
-                this->m_css_margins.bottom.calc_percent(parentWidth)};
+                gridOrFlexContainer, lengthWithin(this->m_css_margins.top, parentWidth),
+                lengthWithin(this->m_css_margins.bottom, parentWidth)};
     }
 
     // Once the library has laid out the block's children: its height, and the margins that stand out of it, from
