@@ -1,4 +1,5 @@
 #include "engine/html/page.h"
+#include "support/painted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,11 @@ constexpr int viewWidth = 320, viewHeight = 200;
 constexpr std::uint32_t white = 0xffffffff;
 
 Bitmap painted(const std::string& html) {
-    std::string whyNot;
-    const auto page = HtmlPage::layOut("<body style='margin:10px'>" + html, viewWidth, viewHeight, whyNot);
-    EXPECT_NE(page, nullptr) << whyNot;
-    Bitmap bitmap(viewWidth, viewHeight);
-    if (page) page->paint(bitmap, {1, 1}, 0);
-    return bitmap;
+    return paintedPage("<body style='margin:10px'>" + html, viewWidth, viewHeight).bitmap;
 }
 
 std::uint32_t pixelAt(const Bitmap& picture, int x, int y) {
     return picture.pixels[static_cast<std::size_t>(y * viewWidth + x)];
-}
-
-int inked(const Bitmap& bitmap) {
-    return static_cast<int>(std::ranges::count_if(bitmap.pixels, [](std::uint32_t pixel) { return pixel != white; }));
 }
 
 // The largest difference in any channel of any pixel between the two pictures.
@@ -60,7 +52,7 @@ void expectDrawnAlike(const std::vector<Case>& cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const Bitmap picture = painted(each.page);
-        EXPECT_GT(inked(picture), 0);
+        EXPECT_GT(inkedPixels(picture), 0);
         EXPECT_LE(largestDifference(picture, painted(each.otherwise)), each.leeway);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/html/page.h"
+#include "support/painted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,8 @@ constexpr int viewWidth = 400, viewHeight = 300;
 const std::string styles = "<style>body{margin:0;font:16px/20px sans-serif}.c{width:300px}"
                            ".c>*,.p>*{background:#4a8}.c>:nth-child(2n),.p>:nth-child(2n){background:#d64}</style>";
 
-struct Drawn {
-    Size size;
-    Bitmap picture{viewWidth, viewHeight};
-};
-
-Drawn drawn(const std::string& html) {
-    std::string whyNot;
-    const auto page = HtmlPage::layOut(styles + html, viewWidth, viewHeight, whyNot);
-    Drawn result;
-    EXPECT_NE(page, nullptr) << whyNot;
-    if (page) {
-        result.size = page->size();
-        page->paint(result.picture, {1, 1}, 0);
-    }
-    return result;
+PaintedPage drawn(const std::string& html) {
+    return paintedPage(styles + html, viewWidth, viewHeight);
 }
 
 // A flex container 300 px wide of empty items with the given styles.
@@ -63,9 +51,9 @@ struct Case {
 void expectEachDrawnAlike(const std::vector<Case>& cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const Drawn flex = drawn(each.flex), plain = drawn(each.plain);
+        const PaintedPage flex = drawn(each.flex), plain = drawn(each.plain);
         EXPECT_EQ(flex.size.height, plain.size.height);
-        EXPECT_TRUE(flex.picture.pixels == plain.picture.pixels);
+        EXPECT_TRUE(flex.bitmap.pixels == plain.bitmap.pixels);
     }
 }
 

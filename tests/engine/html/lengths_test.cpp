@@ -1,4 +1,5 @@
 #include "engine/html/page.h"
+#include "support/painted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,8 @@ namespace {
 constexpr int viewWidth = 448, viewHeight = 300;
 constexpr std::uint32_t white = 0xffffffff;
 
-struct Painted {
-    Size size;
-    Bitmap first{viewWidth, viewHeight};
-};
-
-Painted painted(const std::string& html) {
-    std::string whyNot;
-    const auto page = HtmlPage::layOut(html, viewWidth, viewHeight, whyNot);
-    Painted result;
-    EXPECT_NE(page, nullptr) << whyNot;
-    if (!page) return result;
-    result.size = page->size();
-    page->paint(result.first, {1, 1}, 0);
-    return result;
-}
-
-bool inked(const Bitmap& bitmap) {
-    return std::ranges::any_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel != white; });
+PaintedPage painted(const std::string& html) {
+    return paintedPage(html, viewWidth, viewHeight);
 }
 
 // A page whose lengths the library cannot read, and the same page written in plain pixels.
@@ -45,10 +30,10 @@ struct Case {
 void expectDrawnAlike(const std::vector<Case>& cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const Painted ours = painted(each.page), plain = painted(each.plain);
-        EXPECT_TRUE(inked(ours.first));
+        const PaintedPage ours = painted(each.page), plain = painted(each.plain);
+        EXPECT_GT(inkedPixels(ours.bitmap), 0);
         EXPECT_EQ(ours.size.height, plain.size.height);
-        EXPECT_TRUE(ours.first.pixels == plain.first.pixels);
+        EXPECT_TRUE(ours.bitmap.pixels == plain.bitmap.pixels);
     }
 }
 
@@ -175,11 +160,11 @@ int inkedHeight(const Bitmap& picture) {
 TEST(HtmlLengths, AnExIsTheHeightOfAnXInTheElementsFont) {
     for (const std::string font : {"font-size:100px", "font-size:120px;font-family:serif"}) {
         SCOPED_TRACE(font);
-        const int letter = inkedHeight(painted("<p style='" + font + "'>x").first);
+        const int letter = inkedHeight(painted("<p style='" + font + "'>x").bitmap);
         EXPECT_NEAR(letter, 0.5 * (font.find("100") != font.npos ? 100 : 120), 12);
-        const int oneEx = inkedHeight(painted(box(font + ";height:1ex;width:20px")).first);
+        const int oneEx = inkedHeight(painted(box(font + ";height:1ex;width:20px")).bitmap);
         EXPECT_NEAR(oneEx, letter, 1);
-        EXPECT_EQ(inkedHeight(painted(box(font + ";height:calc(2ex - 1ex + 0px);width:20px")).first), oneEx);
+        EXPECT_EQ(inkedHeight(painted(box(font + ";height:calc(2ex - 1ex + 0px);width:20px")).bitmap), oneEx);
     }
 }
 

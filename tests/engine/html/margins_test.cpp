@@ -1,4 +1,5 @@
 #include "engine/html/page.h"
+#include "support/painted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr int viewWidth = 300, viewHeight = 240;
-constexpr std::uint32_t white = 0xffffffff;
 
 Bitmap painted(const std::string& html) {
-    std::string whyNot;
-    const auto page =
-        HtmlPage::layOut("<!DOCTYPE html><style>body{margin:0}</style>" + html, viewWidth, viewHeight, whyNot);
-    EXPECT_NE(page, nullptr) << whyNot;
-    Bitmap bitmap(viewWidth, viewHeight);
-    if (page) page->paint(bitmap, {1, 1}, 0);
-    return bitmap;
-}
-
-int inked(const Bitmap& bitmap) {
-    return static_cast<int>(std::ranges::count_if(bitmap.pixels, [](std::uint32_t pixel) { return pixel != white; }));
+    return paintedPage("<!DOCTYPE html><style>body{margin:0}</style>" + html, viewWidth, viewHeight).bitmap;
 }
 
 // A page whose margins meet, and the same page with each gap written out in pixels.
@@ -38,7 +28,7 @@ void expectDrawnAlike(const std::vector<Case>& cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const Bitmap picture = painted(each.collapsing);
-        EXPECT_GT(inked(picture), 0);
+        EXPECT_GT(inkedPixels(picture), 0);
         EXPECT_TRUE(picture.pixels == painted(each.plain).pixels);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/html/page.h"
+#include "support/painted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,7 @@ constexpr int viewWidth = 300, viewHeight = 240;
 constexpr std::uint32_t white = 0xffffffff;
 
 Bitmap painted(const std::string& html) {
-    std::string whyNot;
-    const auto page = HtmlPage::layOut(html, viewWidth, viewHeight, whyNot);
-    EXPECT_NE(page, nullptr) << whyNot;
-    Bitmap bitmap(viewWidth, viewHeight);
-    if (page) page->paint(bitmap, {1, 1}, 0);
-    return bitmap;
-}
-
-int inked(const Bitmap& bitmap) {
-    return static_cast<int>(std::ranges::count_if(bitmap.pixels, [](std::uint32_t pixel) { return pixel != white; }));
+    return paintedPage(html, viewWidth, viewHeight).bitmap;
 }
 
 // A page that uses an attribute, the same page written out in CSS, and the page without either.
@@ -39,7 +31,7 @@ void expectDrawnAsInCss(const std::vector<Case>& cases) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const Bitmap picture = painted(each.withAttribute);
-        EXPECT_GT(inked(picture), 0);
+        EXPECT_GT(inkedPixels(picture), 0);
         EXPECT_TRUE(picture.pixels == painted(each.inCss).pixels);
         EXPECT_FALSE(picture.pixels == painted(each.without).pixels);
     }
