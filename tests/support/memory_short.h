@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -45,3 +47,14 @@ private:
 
     rlimit saved{};
 };
+
+// Readies a process whose memory is then made short for a page's layout: each page's fonts start a thread, which then
+// needs little stack, and takes memory where the rest of the process does, so that the memory left is what the
+// layout may take.
+inline void leaveMemoryToLayouts() {
+    pthread_attr_t smallStacks;
+    pthread_attr_init(&smallStacks);
+    pthread_attr_setstacksize(&smallStacks, std::size_t{1} << 20);
+    pthread_setattr_default_np(&smallStacks);
+    mallopt(M_ARENA_MAX, 1);
+}

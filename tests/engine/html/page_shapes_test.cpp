@@ -3,8 +3,6 @@
 #include "support/memory_short.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <pthread.h>
 
 #include <cstdio>
 #include <memory>
@@ -180,13 +178,7 @@ TEST(PageShapes, ALongListGivenALongBlockIsRefusedBeforeTheLibraryCopiesTheBlock
     page += "color:red}</style><p><a>one</a>";
     EXPECT_EXIT(
         {
-            // As in the test of memory that runs short: small stacks for the threads of each page's fonts, and one
-            // arena, so that the memory left is what the layout may take.
-            pthread_attr_t smallStacks;
-            pthread_attr_init(&smallStacks);
-            pthread_attr_setstacksize(&smallStacks, std::size_t{1} << 20);
-            pthread_setattr_default_np(&smallStacks);
-            mallopt(M_ARENA_MAX, 1);
+            leaveMemoryToLayouts();
             std::string whyNot;
             if (!HtmlPage::layOut("<p>words", 600, 400, whyNot)) std::_Exit(2);
             // Far more than the page takes once refused, far less than the copies.

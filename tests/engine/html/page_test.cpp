@@ -3,8 +3,6 @@
 #include "support/memory_short.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
-#include <pthread.h>
 
 #include <cstdio>
 #include <memory>
@@ -65,13 +63,7 @@ TEST(HtmlPage, APageThatNeedsMoreMemoryThanThereIsIsRefusedAndTheAppGoesOn) {
     ASSERT_LT(longPolicy.size(), std::size_t{256} << 10);
     EXPECT_EXIT(
         {
-            // Each page's fonts start a thread, which then needs little stack, and takes memory where the rest
-            // of the process does.
-            pthread_attr_t smallStacks;
-            pthread_attr_init(&smallStacks);
-            pthread_attr_setstacksize(&smallStacks, std::size_t{1} << 20);
-            pthread_setattr_default_np(&smallStacks);
-            mallopt(M_ARENA_MAX, 1);
+            leaveMemoryToLayouts();
             std::string whyNot;
             // Fonts and the other things that every page needs are made while there is memory.
             if (!HtmlPage::layOut(policy(20), 600, 400, whyNot)) std::_Exit(2);
