@@ -31,7 +31,10 @@ litehtml::style_display shownAs(std::string_view declared, std::string_view pare
     }
     // The items of an inline container stay in its line, as they stand in a row in browsers.
     if (containerOf(parentDeclared) != Container::Block) return read;
-    // The items of a container are blocks, whatever they declare, unless they are hidden, tables or list items.
+    return shownAsItem(read);
+}
+
+litehtml::style_display shownAsItem(litehtml::style_display read) {
     switch (read) {
     case litehtml::display_inline:
     case litehtml::display_inline_block:

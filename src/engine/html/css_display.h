@@ -14,6 +14,10 @@ namespace engine {
 litehtml::style_display shownAs(std::string_view declared, std::string_view parentDeclared,
                                 litehtml::style_display read);
 
+// What an item of a flex or grid container is laid out as: a block, whatever it declares, unless it is hidden, a table
+// or a list item.
+litehtml::style_display shownAsItem(litehtml::style_display read);
+
 // Whether the display declared is that of a flex or grid container, whose items are laid out apart from each other.
 bool holdsItems(std::string_view declared);
 

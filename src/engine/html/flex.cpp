@@ -88,16 +88,6 @@ void alignText(litehtml::element& container) {
     }
 }
 
-litehtml::style_display asFlexItem(litehtml::style_display read) {
-    switch (read) {
-    case litehtml::display_inline:
-    case litehtml::display_inline_block:
-    case litehtml::display_inline_text: return litehtml::display_block;
-    case litehtml::display_inline_table: return litehtml::display_table;
-    default: return read;
-    }
-}
-
 int layOutFlex(litehtml::element& container, int x, int y, int maxWidth, const LayoutStop& stop,
                litehtml::element*& firstItem) {
     container.calc_outlines(maxWidth);

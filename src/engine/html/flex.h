@@ -23,9 +23,6 @@ bool holdsOnlyItems(const litehtml::element& container);
 bool holdsOnlyText(const litehtml::element& container);
 void alignText(litehtml::element& container);
 
-// What an item is laid out as: a block, unless it is a table or a list item, whatever it declares.
-litehtml::style_display asFlexItem(litehtml::style_display read);
-
 // Lays the container out at (x, y) of its parent's content box and each of its items in it, as the library's own
 // layout of an element does, and gives its width with its margins, borders and padding. Items are laid out by the
 // library as blocks of the sizes that the container gives them; their margins never collapse, with the container's

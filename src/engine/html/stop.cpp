@@ -177,7 +177,7 @@ public:
         if (staysInFlow(this->get_style_property("position", false, "")))
             this->m_el_position = litehtml::element_position_static;
         isItem = placesItems(this->parent());
-        if (isItem) this->m_display = asFlexItem(this->m_display);
+        if (isItem) this->m_display = shownAsItem(this->m_display);
         alignsBlocks = blockAlignmentOf(*this, alignmentWithin(this->parent()));
         tablesAround = engine::tablesAround(this->parent()) + (isTable(*this) ? 1 : 0);
         if (tablesAround > mostNestedTables) throw PageRefused{"it nests too many tables"};
