@@ -56,7 +56,13 @@ HOSTILE_PAGES = {
         "<style>p{color:" + "var(" * 65_000 + "</style><div style=--a:0>" + SHOWN + "</div>", None),
     "lengths at the limits of a number": (
         SHOWN + "<p style='border:2147483000px solid red;position:relative;left:-2147483000px'>far</p>", None),
+    "a selector of twelve thousand steps": (
+        "<style>" + "a " * 12_000 + "{color:red}</style>" + SHOWN, "its layout takes too much memory"),
+    "a long value inherited through hundreds of elements": (
+        "<style>html{visibility:" + "x" * 200_000 + "}</style>" + "<div>" * 480 + SHOWN, None),
 }
+# Whatever page it is given, the app stays within this, in MiB.
+MOST_MEMORY = 300
 
 
 def shows(driver, colour, shot):
@@ -71,10 +77,10 @@ def stamped(page):
     return lambda: page + f"<!-- answered at {time.time_ns()} -->"
 
 
-def memory_held(process):
-    """In MiB."""
+def memory_held(process, measure="VmRSS"):
+    """In MiB; the most that it has held, for VmHWM."""
     status = Path(f"/proc/{process.pid}/status").read_text()
-    return next(int(line.split()[1]) for line in status.splitlines() if line.startswith("VmRSS:")) / 1024
+    return next(int(line.split()[1]) for line in status.splitlines() if line.startswith(measure + ":")) / 1024
 
 
 # Spans of zero or less in one table, and what they are read as in the other.
@@ -173,7 +179,9 @@ class PageBoundsTest(PageTest, unittest.TestCase):
                     wait_until(lambda: shows(driver, SHOWN_COLOUR, self.folder / "shot.png"), "the page shown")
                 press(driver, "web_close.png")
         refusals = [line for line in log.read_text().splitlines() if line.startswith("cannot show")]
-        self.assertEqual(len(refusals), 1, refusals)
+        self.assertEqual(len(refusals), sum(1 for _, reason in HOSTILE_PAGES.values() if reason), refusals)
+        if not is_sanitized(driver.process):
+            self.assertLess(memory_held(driver.process, "VmHWM"), MOST_MEMORY)
 
     def test_quitting_while_each_of_those_pages_is_read_ends_the_app_at_once_and_cleanly(self):
         for shape, (page, _) in HOSTILE_PAGES.items():

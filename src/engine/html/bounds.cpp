@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -42,12 +43,13 @@ int startTagsIn(std::string_view html) {
 }
 
 // Holds all that one parse allocates. It frees nothing before the end, so that what it has handed out is what the
-// parse has cost, and gives the parse up by jumping back to its start once that passes the budget, or once the page's
-// work is to stop: the parser allocates as it goes, often enough for a stop to take effect within a frame. Only the
-// parser's own frames lie between, and they hold nothing to be undone.
+// parse has cost, and gives the parse up by jumping back to its start once that passes the budget, once the page's
+// work is to stop, or once there is not the memory for it: the parser allocates as it goes, often enough for a stop to
+// take effect within a frame. Only the parser's own frames lie between, and they hold nothing to be undone; nothing
+// may be thrown through them.
 class ParseArena {
 public:
-    enum GivenUp { overBudget = 1, stopped };
+    enum GivenUp { overBudget = 1, stopped, outOfMemory };
     std::jmp_buf givenUp{};
 
     static void* allocate(void* arena, std::size_t size) { return static_cast<ParseArena*>(arena)->take(size); }
@@ -62,15 +64,32 @@ private:
         spent += size;
         if (spent > parseBudget) std::longjmp(givenUp, overBudget);
         if (LayoutStop::chargedAsked()) std::longjmp(givenUp, stopped);
-        if (size > blockSize / 4) return blocks.emplace_back(new std::max_align_t[size / alignment]).get();
+        if (size > blockSize / 4) return newBlock(size);
         if (left < size) {
-            next = reinterpret_cast<std::byte*>(blocks.emplace_back(new std::max_align_t[blockSize / alignment]).get());
+            next = static_cast<std::byte*>(newBlock(blockSize));
             left = blockSize;
         }
         void* taken = next;
         next += size;
         left -= size;
         return taken;
+    }
+
+    void* newBlock(std::size_t size) {
+        if (blocks.size() == blocks.capacity() && !roomForBlocks()) std::longjmp(givenUp, outOfMemory);
+        auto* block = new (std::nothrow) std::max_align_t[size / alignment];
+        if (!block) std::longjmp(givenUp, outOfMemory);
+        // Within the capacity, so that nothing is allocated.
+        return blocks.emplace_back(block).get();
+    }
+
+    bool roomForBlocks() noexcept {
+        try {
+            blocks.reserve(2 * blocks.size() + 16);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     }
 
     std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
@@ -142,6 +161,7 @@ std::string whyNotParsed(std::string_view html, std::size_t largest,
     switch (setjmp(arena->givenUp)) {
     case 0: break;
     case ParseArena::stopped: throw LayoutStopped{};
+    case ParseArena::outOfMemory: throw std::bad_alloc();
     default: return "parsing it takes too much memory";
     }
     // The arena frees the tree at once.

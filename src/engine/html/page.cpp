@@ -72,6 +72,12 @@ constexpr const char* defaultStyle = R"(
     td, th { display: table-cell; padding: 4px; vertical-align: inherit }
 )";
 
+// Why the page's work ran out of memory: it took more than a page may, or more than there is.
+std::string_view whyOutOfMemory() {
+    const std::string_view refusal = LayoutStop::refusalOfCharged();
+    return refusal.empty() ? outOfMemory : refusal;
+}
+
 // Reads the page and makes its styles plain for the library, as the page's stop allows: "" once they are, or why
 // the page is not laid out.
 std::string whyNotMadePlain(const std::string& text, std::string& plain, const LayoutStop& stop) {
@@ -124,9 +130,9 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
     // The page's whole work, from its bytes on, is counted and stopped by one stop.
     const LayoutStop pageStop(std::move(stop));
     try {
+        const LayoutStop::Charged charged(pageStop);
         whyNot = refused.whyNot(place, bytes.size());
         if (!whyNot.empty()) return nullptr;
-        const LayoutStop::Charged charged(pageStop);
         const std::string text = decodedPage(bytes, contentType);
         const RefusedPages::Key key = RefusedPages::keyOf(text, viewWidth, viewHeight);
         whyNot = refused.whyNot(key);
@@ -141,7 +147,7 @@ std::unique_ptr<HtmlPage> HtmlPage::layOut(std::string_view bytes, std::string_v
         // Memory that is short now may not be later.
         if (!page && whyNot != stoppedLayout && whyNot != outOfMemory) refused.remember(key, whyNot);
     } catch (const std::bad_alloc&) {
-        whyNot = outOfMemory;
+        whyNot = whyOutOfMemory();
     }
     if (page) return page;
 
@@ -173,7 +179,7 @@ std::unique_ptr<HtmlPage> HtmlPage::build(const std::string& html, int viewWidth
     } catch (const LayoutStopped&) {
         whyNot = stoppedLayout;
     } catch (const std::bad_alloc&) {
-        whyNot = outOfMemory;
+        whyNot = whyOutOfMemory();
     } catch (const std::exception& failure) {
         // The page is the same when it is loaded again, so it is refused.
         whyNot = failedLayout;

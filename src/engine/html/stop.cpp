@@ -262,11 +262,15 @@ public:
     }
 
     // The library reads weights here as it makes the fonts of an element and of its text. It is styled before its
-    // children, so its weight is kept for theirs. The lengths that it cannot read are worked out here too.
+    // children, so its weight is kept for theirs. The lengths that it cannot read are worked out here too, in the
+    // element's own values: one that it inherits comes from its parent's, which worked them out, so that a long
+    // value is read once, not once for each element that it passes down through.
     const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
         if (std::strcmp(name, "font-weight") != 0) {
             const char* value = Tag::get_style_property(name, inherited, otherwise);
-            if (!value || !css::mayHoldLengthsToResolve(value)) return value;
+            if (!value || value == otherwise) return value;
+            if (inherited && this->parent() && Tag::get_style_property(name, false, nullptr) != value) return value;
+            if (!css::mayHoldLengthsToResolve(value)) return value;
             stop.check(static_cast<double>(std::strlen(value)) / 25);
             return lengths.resolved(*this, name, value, otherwise);
         }

@@ -26,6 +26,11 @@ struct PageRefused {
 // what a page costs is then measured as it is paid for, where no model of the library could tell a costly page from
 // an ordinary one of the same size. One page's work, from its bytes to its layout, is counted by one stop, which is
 // copied along with what has been spent.
+//
+// What no step counts is measured as it is spent, while the work is charged to the page (`Charged`): the thread's own
+// clock, read at the checks, and the memory that the work holds, counted at every allocation of the view's code and
+// of the layout library. A page whose work takes more of either than any ordinary page does is refused at the next
+// check, or at the allocation that would pass the bound, which then fails as when there is no more memory.
 class LayoutStop {
 public:
     explicit LayoutStop(std::stop_token token) : token(std::move(token)) {}
@@ -35,7 +40,9 @@ public:
     // or so.
     void check(double work = 1) const {
         if (asked()) throw LayoutStopped{};
-        if ((spent += work) > mostSteps) throw PageRefused{"its layout takes too long"};
+        if ((spent += work) > mostSteps) throw PageRefused{std::string(tooLong)};
+        // The clock is read more rarely still (charged_work.cpp).
+        if ((++checks & checksBetweenLooks) == 0) checkSpent();
     }
 
     // Text that the page's styles add to it counts as its own text does.
@@ -49,8 +56,12 @@ public:
     static void charge(double steps);
     // Whether the stop that this thread's work is charged to is asked for, for work that cannot be left by throwing.
     static bool chargedAsked();
+    // Why the last work charged on this thread was refused for what it spent of the clock or of memory, or "". An
+    // allocation that fails for it throws std::bad_alloc, and this tells that from memory that the system lacks.
+    static std::string_view refusalOfCharged();
 
-    // Charges the work on this thread to the stop for as long as it lives, and then to the one before it.
+    // Charges the work on this thread to the stop for as long as it lives, and then to the one before it. The first
+    // of them on a thread starts to measure the clock and the memory of the page's work, and the last stops.
     class Charged {
     public:
         explicit Charged(const LayoutStop& stop);
@@ -62,6 +73,9 @@ public:
         const LayoutStop* before;
     };
 
+    static constexpr std::string_view tooLong = "its layout takes too long";
+    static constexpr std::string_view tooLarge = "its layout takes too much memory";
+
 private:
     // Some seconds of a core. The longest ordinary pages take well under a million steps, in any layout; pages of
     // nested tables that the other bounds let through take up to about as many as this.
@@ -69,9 +83,15 @@ private:
     // Passing over style text takes a few nanoseconds a byte, and each pass a little of its own.
     static constexpr double bytesPerStep = 200;
     static constexpr double stepsPerPass = 0.05;
+    // One check in this many, plus one, looks at what the work has spent.
+    static constexpr unsigned checksBetweenLooks = 15;
+
+    // Refuses the work charged on this thread once it has spent too much of the clock or of memory.
+    static void checkSpent();
 
     std::stop_token token;
     mutable double spent = 0;
+    mutable unsigned checks = 0;
     mutable double generatedBytes = 0, generatedTextDepth = 0;
 };
 

@@ -134,6 +134,12 @@ const std::vector<Shape>& shapes() {
          ""},
         {"a gradient as tall as a length can be",
          "<div style='height:2147483000px;background:linear-gradient(red,blue)'>one</div>", ""},
+        {"a selector of twelve thousand steps, which the library reads at the square of their number",
+         "<style>" + repeated("a ", 12'000) + "{color:red}</style><p>one", "its layout takes too much memory"},
+        {"a long value inherited through hundreds of elements",
+         "<style>html{visibility:" + std::string(28'000, 'x') + "}</style>" + repeated("<div>", 480) + "one", ""},
+        {"a long value inherited through hundreds of elements, as long as a page may be",
+         "<style>html{visibility:" + std::string(200'000, 'x') + "}</style>" + repeated("<div>", 480) + "one", ""},
         {"a font and margins that grow beyond any length",
          "<div style='font-size:1000000px'><div style='font-size:100000em;margin:100000em'>one</div></div>", ""},
     };
