@@ -83,8 +83,8 @@ bool overTime() {
 }
 
 // Whether the work may allocate that much more. An allocation that would pass the bound fails, and so does one in
-// which the work is found to have spent its time; the work is refused for either, and the allocations that its
-// unwinding makes succeed, as it gives back what it held.
+// which the work is found to have spent its time or to be asked to stop; the work is refused for it, and the
+// allocations that its unwinding makes succeed, as it gives back what it held.
 bool mayAllocate(std::size_t size) {
     if (!spending.measuring) return true;
     if (spending.held + static_cast<long long>(size) > mostBytesHeld) {
@@ -92,6 +92,11 @@ bool mayAllocate(std::size_t size) {
         return false;
     }
     if ((++spending.allocations & allocationsBetweenLooks) != 0 || !spending.refusal.empty()) return true;
+    // A library that allocates as it goes heeds a stop here, whether or not it passes a check.
+    if (charged && charged->asked()) {
+        spending.refusal = LayoutStop::stopped;
+        return false;
+    }
     return !overTime();
 }
 

@@ -21,7 +21,7 @@ namespace {
 // Keeps a page that claims an absurd size within what can be scrolled and drawn.
 constexpr int longestSide = 1'000'000;
 
-constexpr std::string_view stoppedLayout = "its layout was stopped";
+constexpr std::string_view stoppedLayout = LayoutStop::stopped;
 constexpr std::string_view outOfMemory = "it needs more memory than there is";
 constexpr std::string_view failedLayout = "its layout failed";
 // Longer than any reason for a refusal.

@@ -56,8 +56,9 @@ public:
     static void charge(double steps);
     // Whether the stop that this thread's work is charged to is asked for, for work that cannot be left by throwing.
     static bool chargedAsked();
-    // Why the last work charged on this thread was refused for what it spent of the clock or of memory, or "". An
-    // allocation that fails for it throws std::bad_alloc, and this tells that from memory that the system lacks.
+    // Why the last work charged on this thread was refused for what it spent of the clock or of memory, or given up
+    // for its stop, or "". An allocation that fails for it throws std::bad_alloc, and this tells that from memory
+    // that the system lacks.
     static std::string_view refusalOfCharged();
 
     // Charges the work on this thread to the stop for as long as it lives, and then to the one before it. The first
@@ -73,6 +74,7 @@ public:
         const LayoutStop* before;
     };
 
+    static constexpr std::string_view stopped = "its layout was stopped";
     static constexpr std::string_view tooLong = "its layout takes too long";
     static constexpr std::string_view tooLarge = "its layout takes too much memory";
 
