@@ -131,6 +131,8 @@ public:
         stop.check();
         weight.clear();
         variables.resolve(variablesOf(this->parent()), Tag::get_attr("style", nullptr), addToLibrary());
+        if (const std::string own = ownTextAlignment(*this, alignmentWithin(this->parent())); !own.empty())
+            this->add_style(own, "");
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
