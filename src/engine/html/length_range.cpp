@@ -21,8 +21,8 @@ struct Styled : litehtml::html_tag {
     static constexpr litehtml::css_borders litehtml::html_tag::*borders = &Styled::m_css_borders;
     static constexpr litehtml::css_offsets litehtml::html_tag::*offsets = &Styled::m_css_offsets;
     static constexpr std::array<Length, 9> lengths{
-        &Styled::m_css_width,     &Styled::m_css_height,           &Styled::m_css_min_width,
-        &Styled::m_css_min_height, &Styled::m_css_max_width,        &Styled::m_css_max_height,
+        &Styled::m_css_width,       &Styled::m_css_height,           &Styled::m_css_min_width,
+        &Styled::m_css_min_height,  &Styled::m_css_max_width,        &Styled::m_css_max_height,
         &Styled::m_css_text_indent, &Styled::m_css_border_spacing_x, &Styled::m_css_border_spacing_y,
     };
     static constexpr std::array<Number, 4> numbers{&Styled::m_line_height, &Styled::m_font_size,
