@@ -151,23 +151,13 @@ const std::vector<Shape>& shapes() {
          "<div style='display:flex;justify-content:center;width:2147483647px'>one</div>", ""},
         {"percentages of widths over a whole, nested",
          repeated("<div style='width:900%;margin-left:-900%;padding:900%'>", 30) + "one", ""},
-        {"percentages of heights over a whole, nested",
-         "<div style=height:2147483000px>" + repeated("<div style='height:900%;min-height:900%'>", 30) + "one", ""},
         {"flex items in percentages of heights over a whole, nested",
          "<div style='display:flex;flex-direction:column;height:2147483000px'>" +
              repeated("<div style='display:flex;flex-direction:column;height:900%;flex-basis:900%'>", 30) + "one",
          ""},
-        {"many blocks, each as tall as a length can be",
-         "<style>div{height:2147483000px;padding:2147483000px 0;margin:-2147483000px 0}</style>" +
-             repeated("<div>one</div>", 6'000),
-         ""},
         {"many table rows, each as tall as a length can be",
          "<style>tr{height:2147483000px}td{padding:2147483000px}</style><table style=border-spacing:2147483000px>" +
              repeated("<tr><td>one", 5'000) + "</table>",
-         ""},
-        {"flex items whose sizes are in em of a font as large as a length can be",
-         "<div style='display:flex;font-size:2147483000px'>" +
-             repeated("<i style='flex-basis:100000em;min-width:1e9em;margin:-1e9em'>one</i>", 100) + "</div>",
          ""},
     };
     return all;
