@@ -1,6 +1,7 @@
 #include "engine/html/css_lengths.h"
 
 #include "engine/html/css_scan.h"
+#include "engine/html/length_range.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,6 @@ namespace {
 
 // Deeper than any page nests its math, and shallow enough that reading it never runs out of stack.
 constexpr int mostNested = 32;
-// As long as a page may be; a longer length would only overflow the library's sums and the painter's reach.
-constexpr double longestLength = 1'000'000;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -315,7 +314,7 @@ std::string written(double number) {
 // What a quantity is written as in the library's terms.
 std::string resolvedText(std::string_view property, Quantity quantity) {
     // Nought divided by nought, and an infinity less another, come to nought.
-    double value = std::isnan(quantity.value) ? 0 : std::clamp(quantity.value, -longestLength, longestLength);
+    double value = std::isnan(quantity.value) ? 0 : std::clamp<double>(quantity.value, -longestLength, longestLength);
     if (!mayBeNegative(property)) value = std::max(value, 0.0);
     if (!quantity.length) return written(value);
     return written(std::round(value)) + "px";

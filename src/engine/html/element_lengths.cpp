@@ -1,5 +1,7 @@
 #include "engine/html/element_lengths.h"
 
+#include "engine/html/length_range.h"
+
 #include <litehtml/document.h>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ void ElementLengths::placeWithin(int containingWidth, const Box& box) const {
                                        : property == "right"          ? &box.offsets.right
                                                                       : &box.textIndent;
         length->set_value(static_cast<float>(*pixels), litehtml::css_units_px);
+        keepInRange(*length);
     }
 }
 

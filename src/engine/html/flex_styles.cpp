@@ -1,6 +1,7 @@
 #include "engine/html/flex_styles.h"
 
 #include "engine/html/css_scan.h"
+#include "engine/html/length_range.h"
 
 #include <litehtml/document.h>
 
@@ -13,8 +14,6 @@ namespace {
 
 // Far beyond what a page gives, and small enough that a sum over all of a page's items stays finite.
 constexpr double largestFactor = 1e9;
-// In the length's own unit: far beyond any page, and small enough that no unit makes more pixels than an int holds.
-constexpr float longestLength = 1e6F;
 
 std::string_view property(const litehtml::element& element, const char* name) {
     const char* value = element.get_style_property(name, false, nullptr);
@@ -111,10 +110,17 @@ std::optional<int> lengthIn(const litehtml::element& element, std::string_view t
 
 std::optional<int> pixelsOf(const litehtml::element& element, litehtml::css_length length, int percentOf) {
     if (length.is_predefined()) return std::nullopt;
-    if (!(std::abs(length.val()) <= longestLength))
-        length.set_value(std::copysign(longestLength, length.val()), length.units());
-    if (length.units() == litehtml::css_units_percentage && percentOf < 0) return std::nullopt;
-    return element.get_document()->cvt_units(length, element.get_font_size(), percentOf);
+    const litehtml::css_units units = length.units();
+    if (units == litehtml::css_units_percentage && percentOf < 0) return std::nullopt;
+    if (units == litehtml::css_units_percentage || units == litehtml::css_units_px)
+        return pixelsInRange(length, percentOf);
+    // The library works a length of another unit out in an int: what a thousand of the unit make, which an int
+    // holds for any font that is kept in range, gives the pixels of one.
+    keepInRange(length);
+    litehtml::css_length thousand;
+    thousand.set_value(1000, units);
+    const int pixels = element.get_document()->cvt_units(thousand, element.get_font_size(), percentOf);
+    return inRange(std::llround(pixels / 1000.0 * length.val()));
 }
 
 std::optional<int> lengthOf(const litehtml::element& element, const char* name, int percentOf) {

@@ -226,6 +226,11 @@ BlockAlignment blockAlignmentOf(const litehtml::element& element, BlockAlignment
     return asked && equalIgnoringCase(declared, textAlignOf(*asked)) ? *asked : BlockAlignment::None;
 }
 
+std::string ownTextAlignment(const litehtml::element& element, BlockAlignment around) {
+    if (!isTag(element, "table") || (around != BlockAlignment::Centre && around != BlockAlignment::Right)) return "";
+    return element.get_style_property("text-align", false, nullptr) ? "" : "text-align: left;";
+}
+
 bool alignedByItself(const litehtml::element& element) {
     return isTag(element, "table") && element.get_attr("align");
 }

@@ -32,6 +32,11 @@ enum class BlockAlignment { None, Left, Centre, Right };
 // text that the page's styles give stops it, as in browsers.
 BlockAlignment blockAlignmentOf(const litehtml::element& element, BlockAlignment around);
 
+// The alignment of text that stops the alignment of blocks around a table at it, so that its cells' text keeps the
+// alignment that it would have anywhere else, as in browsers: the table is aligned, not its text. "" for an element
+// that is no table, where nothing around aligns blocks, or where the table's own styles align its text.
+std::string ownTextAlignment(const litehtml::element& element, BlockAlignment around);
+
 // Whether the element's own `align` places it, as a table's does, whatever the elements around it ask.
 bool alignedByItself(const litehtml::element& element);
 

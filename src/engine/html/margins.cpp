@@ -1,7 +1,8 @@
 #include "engine/html/margins.h"
 
+#include "engine/html/length_range.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -36,15 +37,6 @@ int withinPage(long long length) {
     return static_cast<int>(std::clamp(length, -farthestOffset, farthestOffset));
 }
 
-int lengthWithin(const litehtml::css_length& length, int whole) {
-    if (length.is_predefined()) return 0;
-    const double share = length.units() == litehtml::css_units_percentage ? static_cast<double>(whole) / 100 : 1;
-    const double pixels = share * static_cast<double>(length.val());
-    if (std::isnan(pixels)) return 0;
-    return withinPage(static_cast<long long>(
-        std::clamp(pixels, -static_cast<double>(farthestOffset), static_cast<double>(farthestOffset))));
-}
-
 void AdjoiningMargins::add(int margin) {
     margin = withinPage(margin);
     positive = std::max(positive, margin);
@@ -75,9 +67,9 @@ int leastHeight(const litehtml::css_length& minHeight, const litehtml::element& 
     if (minHeight.units() == litehtml::css_units_percentage) {
         const litehtml::element::ptr parent = block.parent();
         int parentHeight = 0;
-        if (parent && parent->get_predefined_height(parentHeight)) least = lengthWithin(minHeight, parentHeight);
+        if (parent && parent->get_predefined_height(parentHeight)) least = pixelsInRange(minHeight, parentHeight);
     } else {
-        least = lengthWithin(minHeight, 0);
+        least = pixelsInRange(minHeight, 0);
     }
     if (least != 0 && borderBox)
         least = added(least, -static_cast<long long>(block.get_paddings().height()) - block.get_borders().height());

@@ -11,9 +11,6 @@ namespace engine {
 // leave it, whatever lengths a page gives.
 constexpr long long farthestOffset = 1 << 29;
 int withinPage(long long length);
-// A length of a box's styles in pixels, a share of `whole` for a percentage, kept within the page however long the
-// page writes it.
-int lengthWithin(const litehtml::css_length& length, int whole);
 
 // Vertical margins that meet with nothing between them. They make one margin, as wide as the widest positive one
 // less the widest negative one.

@@ -3,11 +3,13 @@
 #include "engine/html/bounds.h"
 #include "engine/html/css_display.h"
 #include "engine/html/element_lengths.h"
+#include "engine/html/element_roles.h"
 #include "engine/html/element_variables.h"
 #include "engine/html/flex.h"
 #include "engine/html/font_matching.h"
 #include "engine/html/generated_text.h"
 #include "engine/html/hints.h"
+#include "engine/html/length_range.h"
 #include "engine/html/line_ends.h"
 #include "engine/html/list_numbers.h"
 #include "engine/html/margins.h"
@@ -56,36 +58,6 @@ struct TextOwner {
 protected:
     ~TextOwner() = default;
 };
-
-// What each element of a page makes of the custom properties in its styles.
-struct VariablesHeld {
-    ElementVariables variables;
-};
-
-const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
-    const auto* held = dynamic_cast<const VariablesHeld*>(element.get());
-    return held ? &held->variables : nullptr;
-}
-
-// Whether an element lays its children out as flex items, and whether its parent lays it out as one.
-struct FlexRole {
-    bool laysOutItems = false, isItem = false, alignsText = false;
-};
-
-bool placesItems(const litehtml::element::ptr& element) {
-    const auto* role = dynamic_cast<const FlexRole*>(element.get());
-    return role && role->laysOutItems;
-}
-
-// How an element aligns the blocks inside it, its own way or as those around it do.
-struct AligningBlocks {
-    BlockAlignment alignsBlocks = BlockAlignment::None;
-};
-
-BlockAlignment alignmentWithin(const litehtml::element::ptr& element) {
-    const auto* aligning = dynamic_cast<const AligningBlocks*>(element.get());
-    return aligning ? aligning->alignsBlocks : BlockAlignment::None;
-}
 
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
@@ -159,9 +131,12 @@ public:
         stop.check();
         weight.clear();
         variables.resolve(variablesOf(this->parent()), Tag::get_attr("style", nullptr), addToLibrary());
+        if (const std::string own = ownTextAlignment(*this, alignmentWithin(this->parent())); !own.empty())
+            this->add_style(own, "");
         // Its own first, without its children, so that tables nested too deep are refused before the text inside
         // them is measured.
         Tag::parse_styles(true);
+        keepLengthsInRange(*this);
         colourBordersWithText(*this, this->m_css_borders);
         fillsText = fillsTextWithBackground(*this);
         const char* display = this->get_style_property("display", false, "");
@@ -207,6 +182,7 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
+        maxWidth = inRange(maxWidth);
         const bool aligns = alignsText && !std::exchange(aligningText, true);
         const int width = layOut(x, y, maxWidth, secondPass);
         if (aligns) {
@@ -218,10 +194,18 @@ public:
     }
 
     void calc_outlines(int containingWidth) override {
+        containingWidth = inRange(containingWidth);
         lengths.placeWithin(containingWidth,
                             {this->m_css_width, this->m_css_min_width, this->m_css_max_width, this->m_css_margins,
                              this->m_css_padding, this->m_css_offsets, this->m_css_text_indent});
         Tag::calc_outlines(containingWidth);
+    }
+
+    // A percentage of a height that is itself a percentage, as many deep as the page nests them.
+    bool get_predefined_height(int& height) const override {
+        const bool given = Tag::get_predefined_height(height);
+        height = inRange(height);
+        return given;
     }
 
     int get_base_line() override { return laysOutItems ? baselineOf(*this, firstItem) : Tag::get_base_line(); }
@@ -329,8 +313,8 @@ private:
             leastHeight(this->m_css_min_height, *this, this->m_box_sizing == litehtml::box_sizing_border_box) == 0;
         return {!onItsOwn && this->m_borders.top == 0 && this->m_padding.top == 0,
                 !onItsOwn && this->m_borders.bottom == 0 && this->m_padding.bottom == 0 && autoHeight,
-                gridOrFlexContainer, lengthWithin(this->m_css_margins.top, parentWidth),
-                lengthWithin(this->m_css_margins.bottom, parentWidth)};
+                gridOrFlexContainer, pixelsInRange(this->m_css_margins.top, parentWidth),
+                pixelsInRange(this->m_css_margins.bottom, parentWidth)};
     }
 
     // Once the library has laid out the block's children: its height, and the margins that stand out of it, from

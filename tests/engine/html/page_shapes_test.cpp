@@ -142,6 +142,29 @@ const std::vector<Shape>& shapes() {
          "<style>html{visibility:" + std::string(200'000, 'x') + "}</style>" + repeated("<div>", 480) + "one", ""},
         {"a font and margins that grow beyond any length",
          "<div style='font-size:1000000px'><div style='font-size:100000em;margin:100000em'>one</div></div>", ""},
+        {"flex items whose margins add up beyond any length",
+         "<div style=display:flex><i style=margin-right:1000000000px></i><i style=margin-left:2000000000px></i></div>",
+         ""},
+        {"a float whose top margin is as tall as a length can be",
+         "<div style='float:left;margin-top:2147483647px'>one</div>", ""},
+        {"a block centred within margins as wide as a length can be",
+         "<center><div style='width:1px;margin:0 2147483647px'></div></center>", ""},
+        {"a flex container whose margins are as wide as a length can be",
+         "<div style='display:flex;margin:2147483647px'></div>", ""},
+        {"a least height within paddings that add up beyond any length",
+         "<div style='box-sizing:border-box;min-height:10px;padding:1500000000px 0'></div>", ""},
+        {"text centred in a flex container as wide as a length can be",
+         "<div style='display:flex;justify-content:center;width:2147483647px'>one</div>", ""},
+        {"percentages of widths over a whole, nested",
+         repeated("<div style='width:900%;margin-left:-900%;padding:900%'>", 30) + "one", ""},
+        {"flex items in percentages of heights over a whole, nested",
+         "<div style='display:flex;flex-direction:column;height:2147483000px'>" +
+             repeated("<div style='display:flex;flex-direction:column;height:900%;flex-basis:900%'>", 30) + "one",
+         ""},
+        {"many table rows, each as tall as a length can be",
+         "<style>tr{height:2147483000px}td{padding:2147483000px}</style><table style=border-spacing:2147483000px>" +
+             repeated("<tr><td>one", 5'000) + "</table>",
+         ""},
     };
     return all;
 }

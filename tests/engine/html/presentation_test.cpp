@@ -226,6 +226,26 @@ TEST(HtmlPresentation, AnAlignmentOfTextThatThePageGivesStopsTheAlignmentOfBlock
     });
 }
 
+// A table inside `<center>` or `align` is aligned there, and its cells' text keeps the alignment that it would have
+// anywhere else, as in browsers.
+TEST(HtmlPresentation, TheAlignmentOfBlocksStopsAtATable) {
+    const auto wide = [](const std::string& style, const std::string& cell) {
+        return "<table border=1 width=200" + style + "><tr><td" + cell + ">Address</table>";
+    };
+    const std::string centred = " style='margin:0 auto'";
+    expectDrawnAsInCss({
+        {"in a centre", "<center>" + wide("", "") + "</center>", wide(centred, ""),
+         wide(" style='margin:0 auto;text-align:center'", "")},
+        {"in a block aligned to the right", "<div align=right>" + wide("", "") + "</div>",
+         wide(" style='margin-left:auto;margin-right:0'", ""),
+         wide(" style='margin-left:auto;margin-right:0;text-align:right'", "")},
+        {"with a cell that the page centres", "<center>" + wide("", " align=center") + "</center>",
+         wide(centred, " style='text-align:center'"), wide(centred, "")},
+        {"with a table whose text the page aligns", "<center>" + wide(" style='text-align:right'", "") + "</center>",
+         wide(" style='margin:0 auto;text-align:right'", ""), wide(centred, "")},
+    });
+}
+
 TEST(HtmlPresentation, AlignSetsTheAlignmentOfTheTextOfHeadingsParagraphsAndCells) {
     expectDrawnAsInCss({
         {"a heading", "<h2 align=center>Privacy</h2>", "<h2 style='text-align:center'>Privacy</h2>", "<h2>Privacy"},
