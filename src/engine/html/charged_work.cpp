@@ -52,6 +52,7 @@ struct Spending {
     std::int64_t clockAtStart = 0;
     std::int64_t nextReading = 0;
     unsigned allocations = 0;
+    bool holding = false;
     // One of the stop's reasons, or empty; it stays until the next page's work on the thread begins.
     std::string_view refusal{};
 };
@@ -86,7 +87,7 @@ bool overTime() {
 // which the work is found to have spent its time or to be asked to stop; the work is refused for it, and the
 // allocations that its unwinding makes succeed, as it gives back what it held.
 bool mayAllocate(std::size_t size) {
-    if (!spending.measuring) return true;
+    if (!spending.measuring || spending.holding) return true;
     if (spending.held + static_cast<long long>(size) > mostBytesHeld) {
         spending.refusal = LayoutStop::tooLarge;
         return false;
@@ -148,6 +149,10 @@ bool LayoutStop::chargedAsked() {
 
 std::string_view LayoutStop::refusalOfCharged() {
     return spending.refusal;
+}
+
+void LayoutStop::holdRefusals(bool holding) {
+    spending.holding = holding;
 }
 
 void LayoutStop::checkSpent() {

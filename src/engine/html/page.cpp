@@ -194,7 +194,15 @@ HtmlPage::HtmlPage(int viewWidth, int viewHeight, const LayoutStop& stop)
 void HtmlPage::styleTree(const std::string& html) {
     auto& [painter, styles, tree] = *document;
     styles.load_master_stylesheet(defaultStyle);
-    tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &styles);
+    // The painter lets the refusals go once the library has let go of its parse.
+    LayoutStop::holdRefusals(true);
+    try {
+        tree = litehtml::document::createFromUTF8(html.c_str(), &painter, &styles);
+    } catch (...) {
+        LayoutStop::holdRefusals(false);
+        throw;
+    }
+    LayoutStop::holdRefusals(false);
 }
 
 void HtmlPage::render(int viewWidth, int viewHeight) {

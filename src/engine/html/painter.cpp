@@ -447,6 +447,8 @@ void HtmlPainter::drawStroke(cairo_t* cairo, const Stroke& stroke) const {
 }
 
 void HtmlPainter::get_media_features(litehtml::media_features& media) const {
+    // The library asks for these first once it has built the page's elements and let go of its parse.
+    LayoutStop::holdRefusals(false);
     media.type = litehtml::media_type_screen;
     media.width = media.device_width = view.width;
     media.height = media.device_height = view.height;

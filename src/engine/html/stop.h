@@ -61,6 +61,12 @@ public:
     // that the system lacks.
     static std::string_view refusalOfCharged();
 
+    // While the library builds the elements of a page from a parse of its own, which it lets go of only once it has
+    // built them all, no allocation fails for what the work has spent, since the parse would be lost with it. The
+    // page's bounds have judged that parse already, so what is built from it is bounded. Held from the start of the
+    // build until the first thing that the library asks of the view once the parse is let go.
+    static void holdRefusals(bool holding);
+
     // Charges the work on this thread to the stop for as long as it lives, and then to the one before it. The first
     // of them on a thread starts to measure the clock and the memory of the page's work, and the last stops.
     class Charged {

@@ -140,6 +140,16 @@ const std::vector<Shape>& shapes() {
          "<style>html{visibility:" + std::string(28'000, 'x') + "}</style>" + repeated("<div>", 480) + "one", ""},
         {"a long value inherited through hundreds of elements, as long as a page may be",
          "<style>html{visibility:" + std::string(200'000, 'x') + "}</style>" + repeated("<div>", 480) + "one", ""},
+        {"many blocks, rows and floats each as tall as a length can be",
+         "<style>b{display:block;height:2147483647px;margin:2147483647px 0;padding:2147483647px 0}i{float:left;"
+         "width:2147483647px;height:2147483647px}</style>" +
+             repeated("<b></b>", 2'000) + repeated("<i></i>", 1'000) + "<table style=border-spacing:2147483647px>" +
+             repeated("<tr style=height:2147483647px><td style=padding:2147483647px>a", 1'000) + "</table>",
+         ""},
+        {"many flex items as tall as a length can be, far apart",
+         "<div style='display:flex;flex-flow:column wrap;gap:2147483647px'>" +
+             repeated("<i style='height:2147483647px;margin:2147483647px'>a</i>", 1'000) + "</div>",
+         ""},
         {"a font and margins that grow beyond any length",
          "<div style='font-size:1000000px'><div style='font-size:100000em;margin:100000em'>one</div></div>", ""},
         {"flex items whose margins add up beyond any length",
