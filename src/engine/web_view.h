@@ -12,9 +12,9 @@ struct HttpResponse;
 
 // Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
 // that the page refers to. A page is laid out off the main thread, and one beyond what the view takes fails to
-// load, as does one that there is not the memory to lay out or draw, or the time to draw even plainly (page.h). The view is placed by its lower-left corner,
-// and may be removed while a load is in flight: a view that goes, or loads again, cancels its transfer and stops
-// its layout.
+// load, as does one that there is not the memory to lay out or draw, or the time to draw even plainly (page.h). The
+// view is placed by its lower-left corner, and may be removed while a load is in flight: a view that goes, or loads
+// again, cancels its transfer and stops its layout.
 class WebView : public Layer {
 public:
     explicit WebView(Size viewSize);

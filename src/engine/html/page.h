@@ -15,7 +15,7 @@ class LayoutStop;
 // The time that painting one view of a page may take on the thread's own clock, first as the page's styles ask and
 // then, should that run out, plainly: a few frames' time in all, whatever the page.
 struct PaintTimes {
-    std::chrono::nanoseconds styled = std::chrono::milliseconds(100);
+    std::chrono::nanoseconds styled = std::chrono::milliseconds(80);
     std::chrono::nanoseconds plain = std::chrono::milliseconds(100);
 };
 

@@ -17,7 +17,7 @@ std::int64_t threadNanoseconds() {
 PaintTime::PaintTime(std::chrono::nanoseconds most) {
     const std::int64_t now = threadNanoseconds();
     end = most.count() >= std::numeric_limits<std::int64_t>::max() - now ? std::numeric_limits<std::int64_t>::max()
-                                                                          : now + most.count();
+                                                                         : now + most.count();
 }
 
 bool PaintTime::spent() {
