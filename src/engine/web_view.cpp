@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "engine/html/bounds.h"
 #include "engine/html/page.h"
+#include "engine/html/refused_pages.h"
 #include "engine/http.h"
 #include "engine/log.h"
 
@@ -60,7 +61,8 @@ void WebView::startLoad() {
     nextLoadFrame = director().frameNumber() + director().framesIn(secondsBetweenLoads);
     const float layoutZoom = scalesPagesToFit ? size().width / comfortableWidth : 1;
     const int width = wholePixels(size().width / layoutZoom), height = wholePixels(size().height / layoutZoom);
-    const auto laidOut = std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit});
+    const auto laidOut =
+        std::make_shared<LaidOut>(LaidOut{.fitsView = scalesPagesToFit, .width = width, .height = height});
     request = http().send(
         {.url = address,
          .largestBody = largestPage,
@@ -89,6 +91,7 @@ void WebView::cancelLoad() {
 void WebView::finishLoad(const HttpResponse& response, LaidOut& laidOut) {
     const std::string loaded = address;
     if (laidOut.page) {
+        shown = {loaded, laidOut.width, laidOut.height, response.body.size()};
         show(std::move(laidOut.page), laidOut.fitsView);
     } else {
         if (laidOut.whyNot.empty()) laidOut.whyNot = "status " + std::to_string(response.status) + " " + response.error;
@@ -100,21 +103,38 @@ void WebView::finishLoad(const HttpResponse& response, LaidOut& laidOut) {
 
 void WebView::show(std::unique_ptr<HtmlPage> laidOut, bool fitsView) {
     page = std::move(laidOut);
+    refusing = false;
     zoom = fitsView ? size().width / page->size().width : 1;
     rendering.reset();
     scrollTo(0);
 }
 
 void WebView::losePage() {
+    dropPage("it needs more memory than there is");
+}
+
+void WebView::refusePage() {
+    constexpr std::string_view why = "it takes too long to draw";
+    if (!page) return;
+    try {
+        refusedPages().remember({shown.address, shown.width, shown.height}, shown.length, std::string(why));
+    } catch (const std::bad_alloc&) {
+        // Then it is laid out again when it is next loaded, and refused once it is drawn.
+    }
+    dropPage(why);
+}
+
+void WebView::dropPage(std::string_view why) {
     if (!page) return;
     page.reset();
+    refusing = false;
     rendering.reset();
     scrollTo(0);
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
     const std::string lost = address;
-    logInfo("cannot show ", lost, ": it needs more memory than there is");
+    logInfo("cannot show ", lost, ": ", why);
     if (onFailed) onFailed(lost);
     if (onFinished) onFinished(lost);
 }
@@ -146,13 +166,18 @@ void WebView::touchMoved(const Touch& touch) {
 }
 
 void WebView::draw(Canvas& canvas) const {
-    if (!page || !canvas.isOnScreen(contentBox())) return;
+    if (!page || refusing || !canvas.isOnScreen(contentBox())) return;
     const int width = wholePixels(size().width * canvas.pixelScale().x);
     const int height = wholePixels(size().height * canvas.pixelScale().y);
     if (!rendering || rendering->width != width || rendering->height != height) {
         try {
             auto bitmap = std::make_shared<Bitmap>(width, height);
-            page->paint(*bitmap, canvas.pixelScale() * zoom, scrollOffset / zoom);
+            if (page->paint(*bitmap, canvas.pixelScale() * zoom, scrollOffset / zoom, paintTimes) ==
+                HtmlPage::Painted::Not) {
+                refusing = true;
+                const_cast<WebView*>(this)->scheduleOnce(0, &WebView::refusePage);
+                return;
+            }
             rendering = std::move(bitmap);
         } catch (const std::bad_alloc&) {
             // The view itself is not const: drawing is only where it learns that it cannot show its page.

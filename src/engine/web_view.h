@@ -1,20 +1,20 @@
 #pragma once
 
 #include "engine/bitmap.h"
+#include "engine/html/page.h"
 #include "engine/layer.h"
 
 #include <string>
 
 namespace engine {
 
-class HtmlPage;
 struct HttpResponse;
 
 // Fetches one page, lays it out and scrolls it by dragging. It runs no scripts, follows no links and loads nothing
 // that the page refers to. A page is laid out off the main thread, and one beyond what the view takes fails to
-// load, as does one that there is not the memory to lay out or draw. The view is placed by its lower-left corner,
-// and may be removed while a load is in flight: a view that goes, or loads again, cancels its transfer and stops
-// its layout.
+// load, as does one that there is not the memory to lay out or draw, or the time to draw even plainly (page.h). The
+// view is placed by its lower-left corner, and may be removed while a load is in flight: a view that goes, or loads
+// again, cancels its transfer and stops its layout.
 class WebView : public Layer {
 public:
     explicit WebView(Size viewSize);
@@ -26,6 +26,9 @@ public:
 
     // Lays the next page out at a comfortable width and fits that to the view, instead of a unit to a page pixel.
     bool scalesPagesToFit = false;
+
+    // What drawing one view of the page may take, in the frame.
+    PaintTimes paintTimes;
 
     // Asked before every load; false drops it.
     std::function<bool(const std::string& address)> shouldLoad;
@@ -46,8 +49,18 @@ private:
     // A page as it was laid out for the view, off the main thread, or why it was not.
     struct LaidOut {
         bool fitsView = false;
+        // The view that it was laid out for, in page pixels.
+        int width = 0, height = 0;
         std::unique_ptr<HtmlPage> page{};
         std::string whyNot{};
+    };
+
+    // Where the page that is shown came from, so that a page that takes too long to draw is refused when it is
+    // loaded again, as one that takes too long to lay out is.
+    struct Shown {
+        std::string address;
+        int width = 0, height = 0;
+        std::size_t length = 0;
     };
 
     void startLoad();
@@ -56,6 +69,9 @@ private:
     void show(std::unique_ptr<HtmlPage> laidOut, bool fitsView);
     // Lets go of a page that there is not the memory to draw, and fails its load, which may be tried again.
     void losePage();
+    // Lets go of a page that takes too long to draw, and fails its load, which is refused for a while.
+    void refusePage();
+    void dropPage(std::string_view why);
     void scrollTo(float offset);
 
     std::string address;
@@ -65,6 +81,9 @@ private:
     std::uint64_t nextLoadFrame = 0;
 
     std::unique_ptr<HtmlPage> page;
+    Shown shown;
+    // Set once the page has taken too long to draw, until it is let go.
+    mutable bool refusing = false;
     // The view's units to a page pixel.
     float zoom = 1;
     float scrollOffset = 0;

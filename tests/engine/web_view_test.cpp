@@ -196,6 +196,32 @@ TEST_F(WebViewTest, APageThatThereIsNotTheMemoryToDrawFailsAndTheAppGoesOn) {
         testing::ExitedWithCode(0), "^shown failed shown\n$");
 }
 
+TEST_F(WebViewTest, APageThatCannotBeDrawnInTimeFailsAndIsRefusedWhenItIsLoadedAgain) {
+    show(redOverBlue);
+    takeTrace();
+    view->paintTimes = {.styled = std::chrono::nanoseconds(0), .plain = std::chrono::nanoseconds(0)};
+    server.answer("/slow", redOverBlue);
+    view->load(server.origin() + "/slow");
+    frames(60);
+    settle();
+    EXPECT_EQ(takeTrace(), "finished");
+    // It is drawn as nothing, and let go of in the next frame.
+    EXPECT_NE(colorAt(100, 100), red);
+    frames(1);
+    EXPECT_EQ(takeTrace(), "failed finished");
+    EXPECT_EQ(view->pageHeight(), 0);
+
+    // However fast it would now be drawn, it is not laid out again for a while.
+    view->paintTimes = {};
+    view->load(server.origin() + "/slow");
+    frames(60);
+    settle();
+    EXPECT_EQ(takeTrace(), "failed finished");
+    show(redOverBlue);
+    EXPECT_EQ(takeTrace(), "finished");
+    EXPECT_EQ(colorAt(100, 100), red);
+}
+
 TEST_F(WebViewTest, AnAnswerReachesAViewThatIsNotYetOnStageButNotOneThatIsGone) {
     view->removeFromParent();
     show(redOverBlue);

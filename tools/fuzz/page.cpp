@@ -1,6 +1,7 @@
-// Lays out any bytes as a page and paints it, as the privacy page's view does, at a phone's view and scale. A page
-// whose layout keeps a core for longer than the view's budget allows, with room for the sanitizers, is a finding
-// too: the fuzzer's timeout.
+// Lays out any bytes as a page and paints it, as the privacy page's view does, at a phone's view and scale: its first
+// view, the view one scroll step down, and views further on, each within the time that the view gives a paint. A
+// page whose layout and painting keep a core for longer than the view's budget allows, with room for the
+// sanitizers, is a finding too: the fuzzer's timeout.
 //
 // What costs a product of two parts of a page shows only on long pages, which the fuzzer is slow to grow. So bytes of
 // the form PREFIX NUL PART NUL REST stand for the page PREFIX PART PART ... REST, with PART written as often as the
@@ -36,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     // The bytes are read in the encoding that they declare, as a page served without a charset is.
     const auto page = engine::HtmlPage::layOut(bytes, "text/html", viewWidth, viewHeight, whyNot);
     if (!page) return 0;
+    // A drag moves the view by what the finger moved in a frame: a few pixels.
+    constexpr float scrollStep = 6;
     engine::Bitmap bitmap(2 * viewWidth, 2 * viewHeight);
-    for (const float top : {0.0f, page->size().height / 2, page->size().height - viewHeight})
-        page->paint(bitmap, {2, 2}, top);
+    for (const float top : {0.0f, scrollStep, page->size().height / 2, page->size().height - viewHeight})
+        if (page->paint(bitmap, {2, 2}, top) == engine::HtmlPage::Painted::Not) break;
     return 0;
 }

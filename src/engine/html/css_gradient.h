@@ -21,6 +21,9 @@ std::string gradientImage(std::string_view value);
 // whether it stood for one. Any name, also one that a page wrote itself, is safe to try.
 bool useGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box);
 
+// The same for a gradient drawn plainly, as one colour: the mean of its stops' colours.
+bool usePlainGradient(cairo_t* cairo, std::string_view image);
+
 namespace css {
 
 // Whether the word is a colour. The library takes any word for one, so names are looked up in its own table.

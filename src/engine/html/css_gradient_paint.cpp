@@ -1,6 +1,7 @@
 #include "engine/html/css_gradient.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -104,6 +105,22 @@ Pattern radial(NameReader& name, const litehtml::position& box) {
     return pattern;
 }
 
+// The colours of a gradient's stops, and where they lie between its ends, as `each` is given them; false where the
+// name stands for none.
+template <class Each>
+bool readStops(NameReader& name, const Each& each) {
+    int stops = 0;
+    while (name.take("/")) {
+        const auto colour = name.hex(8);
+        const auto at = name.take("@") ? name.number(0, 1) : std::nullopt;
+        if (!colour || !at) return false;
+        const auto part = [&](int shift) { return ((*colour >> shift) & 0xff) / 255.0; };
+        each(*at, std::array{part(24), part(16), part(8), part(0)});
+        ++stops;
+    }
+    return stops >= 2 && name.done();
+}
+
 } // namespace
 
 bool useGradient(cairo_t* cairo, std::string_view image, const litehtml::position& box) {
@@ -111,17 +128,27 @@ bool useGradient(cairo_t* cairo, std::string_view image, const litehtml::positio
     if (!name.take("gradient:")) return false;
     Pattern pattern = name.take("r") ? radial(name, box) : linear(name, box);
     if (!pattern) return false;
-    int stops = 0;
-    while (name.take("/")) {
-        const auto colour = name.hex(8);
-        const auto at = name.take("@") ? name.number(0, 1) : std::nullopt;
-        if (!colour || !at) return false;
-        const auto part = [&](int shift) { return ((*colour >> shift) & 0xff) / 255.0; };
-        cairo_pattern_add_color_stop_rgba(pattern.get(), *at, part(24), part(16), part(8), part(0));
-        ++stops;
-    }
-    if (stops < 2 || !name.done()) return false;
+    const bool stopsRead = readStops(name, [&](double at, const std::array<double, 4>& rgba) {
+        cairo_pattern_add_color_stop_rgba(pattern.get(), at, rgba[0], rgba[1], rgba[2], rgba[3]);
+    });
+    if (!stopsRead) return false;
     cairo_set_source(cairo, pattern.get());
+    return true;
+}
+
+bool usePlainGradient(cairo_t* cairo, std::string_view image) {
+    const std::size_t firstStop = image.find('/');
+    if (!image.starts_with("gradient:") || firstStop == image.npos) return false;
+    NameReader name(image.substr(firstStop));
+    std::array<double, 4> sum{};
+    int stops = 0;
+    const bool stopsRead = readStops(name, [&](double /*at*/, const std::array<double, 4>& rgba) {
+        for (std::size_t channel = 0; channel < sum.size(); ++channel)
+            sum[channel] += rgba[channel];
+        ++stops;
+    });
+    if (!stopsRead) return false;
+    cairo_set_source_rgba(cairo, sum[0] / stops, sum[1] / stops, sum[2] / stops, sum[3] / stops);
     return true;
 }
 

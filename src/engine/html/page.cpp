@@ -217,15 +217,25 @@ void HtmlPage::render(int viewWidth, int viewHeight) {
 
 HtmlPage::~HtmlPage() = default;
 
-void HtmlPage::paint(Bitmap& bitmap, Vec2 scale, float top) const {
+HtmlPage::Painted HtmlPage::paint(Bitmap& bitmap, Vec2 scale, float top, PaintTimes times) const {
     const CairoContext cairo = drawInto(bitmap);
-    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-    cairo_paint(cairo.get());
     // Moving by whole bitmap pixels keeps the letters from shimmering while the page scrolls.
     cairo_translate(cairo.get(), 0, -std::round(top * scale.y));
     cairo_scale(cairo.get(), scale.x, scale.y);
-    document->painter.drawKept(cairo.get(), static_cast<int>(top) - 1,
-                               static_cast<int>(top + static_cast<float>(bitmap.height) / scale.y) + 3);
+    const int from = static_cast<int>(top) - 1;
+    const int to = static_cast<int>(top + static_cast<float>(bitmap.height) / scale.y) + 3;
+    const auto drawn = [&](HtmlPainter::Look look, std::chrono::nanoseconds most) {
+        cairo_save(cairo.get());
+        cairo_identity_matrix(cairo.get());
+        cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+        cairo_paint(cairo.get());
+        cairo_restore(cairo.get());
+        PaintTime time(most);
+        return document->painter.drawKept(cairo.get(), from, to, look, time);
+    };
+    if (!paintsPlainly && drawn(HtmlPainter::Look::Styled, times.styled)) return Painted::AsStyled;
+    paintsPlainly = true;
+    return drawn(HtmlPainter::Look::Plain, times.plain) ? Painted::Plainly : Painted::Not;
 }
 
 } // namespace engine

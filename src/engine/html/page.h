@@ -2,6 +2,7 @@
 
 #include "engine/bitmap.h"
 
+#include <chrono>
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -10,6 +11,13 @@
 namespace engine {
 
 class LayoutStop;
+
+// The time that painting one view of a page may take on the thread's own clock, first as the page's styles ask and
+// then, should that run out, plainly: a few frames' time in all, whatever the page.
+struct PaintTimes {
+    std::chrono::nanoseconds styled = std::chrono::milliseconds(80);
+    std::chrono::nanoseconds plain = std::chrono::milliseconds(100);
+};
 
 // A page of HTML, laid out once. Lengths are in page pixels, y down. It shares nothing with other pages or with
 // the rest of the text, so it may be laid out on any thread and then handed to another.
@@ -31,9 +39,14 @@ public:
 
     // At least that of the view.
     Size size() const { return pageSize; }
-    // Fills the bitmap with the page from `top` down, at `scale` bitmap pixels to a page pixel.
+    // How a view of the page was painted: as its styles ask, plainly (gradients in one colour and corners square)
+    // where that took too long, or not at all where even that did.
+    enum class Painted { AsStyled, Plainly, Not };
+    // Fills the bitmap with the page from `top` down, at `scale` bitmap pixels to a page pixel, within those times.
+    // Once a view has been painted plainly, so is every other, so that the page does not change its look as it
+    // scrolls, nor pay again for the paint that ran out. A bitmap that is not painted holds only a part of the view.
     // Throws std::bad_alloc when there is not the memory to draw it.
-    void paint(Bitmap& bitmap, Vec2 scale, float top) const;
+    Painted paint(Bitmap& bitmap, Vec2 scale, float top, PaintTimes times = {}) const;
 
 private:
     struct Document;
@@ -49,6 +62,8 @@ private:
 
     std::unique_ptr<Document> document;
     Size pageSize;
+    // Painting only changes this, and a page is painted on one thread at a time.
+    mutable bool paintsPlainly = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/fonts.h"
 #include "engine/html/corners.h"
 #include "engine/html/font_matching.h"
+#include "engine/html/paint_time.h"
 #include "engine/html/stop.h"
 
 #include <litehtml/litehtml.h>
@@ -35,8 +36,13 @@ public:
     // What its page's layout has spent, and whether it is to stop.
     const LayoutStop& layoutStop() const { return stop; }
 
-    // Draws what was kept that lies between those heights, in page pixels.
-    void drawKept(cairo_t* cairo, int top, int bottom) const;
+    // How what was kept is drawn: as the page's styles ask, or with gradients in one colour and corners square,
+    // which draws the same boxes and text at about the cost of plain boxes.
+    enum class Look { Styled, Plain };
+
+    // Draws what was kept that lies between those heights, in page pixels, and says whether it did so within the
+    // time; where it did not, what is drawn is only a part.
+    bool drawKept(cairo_t* cairo, int top, int bottom, Look look, PaintTime& time) const;
 
     // Keeps the background that `drawBackground` draws as a paint for text, rather than drawing its box, and gives
     // the device on which text is drawn through it. Such text is drawn in its own colour over that paint, or in
@@ -144,7 +150,7 @@ private:
     // Keeps the rounded background just drawn under the border of its box, should that be the box, inside the
     // border's outer edge.
     void keepBackgroundWithin(const Box& box, const Box& inner);
-    void drawStroke(cairo_t* cairo, const Stroke& stroke) const;
+    void drawStroke(cairo_t* cairo, const Stroke& stroke, Look look) const;
 
     Box view;
     LayoutStop stop;
