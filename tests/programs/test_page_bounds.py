@@ -58,6 +58,9 @@ HOSTILE_PAGES = {
         SHOWN + "<p style='border:2147483000px solid red;position:relative;left:-2147483000px'>far</p>", None),
     "a selector of twelve thousand steps": (
         "<style>" + "a " * 12_000 + "{color:red}</style>" + SHOWN, "its layout takes too much memory"),
+    "hundreds of gradients stacked over each other": (
+        SHOWN + "<div style='height:400px;margin-bottom:-398px;background:radial-gradient(circle,red,blue,green)'>"
+        "</div>" * 200, None),
     "a long value inherited through hundreds of elements": (
         "<style>html{visibility:" + "x" * 200_000 + "}</style>" + "<div>" * 480 + SHOWN, None),
 }
