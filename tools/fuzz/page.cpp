@@ -8,7 +8,7 @@
 // longest page that the view takes allows.
 
 #include "engine/html/page.h"
-#include "engine/html/bounds.h"
+#include "engine/html/read/bounds.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/html/stop.h"
+#include "engine/html/cost/stop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/html/encoding.h"
+#include "engine/html/read/encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/html/hints.h"
-#include "engine/html/list_numbers.h"
+#include "engine/html/styles/hints.h"
+#include "engine/html/styles/list_numbers.h"
 #include "engine/html/page.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/html/bounds.h"
+#include "engine/html/read/bounds.h"
 #include "engine/html/page.h"
 
 #include <gtest/gtest.h>
