@@ -2,9 +2,9 @@
 
 #include "engine/canvas.h"
 #include "engine/director.h"
-#include "engine/html/read/bounds.h"
-#include "engine/html/page.h"
 #include "engine/html/cost/refused_pages.h"
+#include "engine/html/page.h"
+#include "engine/html/read/bounds.h"
 #include "engine/http.h"
 #include "engine/log.h"
 

@@ -1,11 +1,11 @@
 #include "engine/html/page.h"
 
 #include "engine/cairo_surface.h"
-#include "engine/html/read/bounds.h"
-#include "engine/html/styles/plain_styles.h"
-#include "engine/html/read/encoding.h"
-#include "engine/html/paint/painter.h"
 #include "engine/html/cost/refused_pages.h"
+#include "engine/html/paint/painter.h"
+#include "engine/html/read/bounds.h"
+#include "engine/html/read/encoding.h"
+#include "engine/html/styles/plain_styles.h"
 #include "engine/log.h"
 #include "engine/strings.h"
 

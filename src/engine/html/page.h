@@ -23,14 +23,14 @@ struct PaintTimes {
 // the rest of the text, so it may be laid out on any thread and then handed to another.
 class HtmlPage {
 public:
-    // Null for a page beyond what a web view takes (bounds.h), for one that needs more memory than there is, or once
-    // a stop is asked for, which the layout heeds within a frame; `whyNot` then says why. It throws nothing, and a
+    // Null for a page beyond what a web view takes (read/bounds.h), for one that needs more memory than there is, or
+    // once a stop is asked for, which the layout heeds within a frame; `whyNot` then says why. It throws nothing, and a
     // layout that comes to nothing gives back what it took. A page that was refused lately is refused again at once,
     // and so for a while is one of about the same length from the same address, when that is given.
     static std::unique_ptr<HtmlPage> layOut(std::string_view html, int viewWidth, int viewHeight, std::string& whyNot,
                                             std::stop_token stop = {}, std::string_view address = {});
     // The same for the bytes of a page that came with that Content-Type, in the encoding that they declare
-    // (encoding.h). The page's length is bounded in bytes.
+    // (read/encoding.h). The page's length is bounded in bytes.
     static std::unique_ptr<HtmlPage> layOut(std::string_view bytes, std::string_view contentType, int viewWidth,
                                             int viewHeight, std::string& whyNot, std::stop_token stop = {},
                                             std::string_view address = {});

@@ -10,8 +10,8 @@ namespace engine {
 // longest lengths that they write, such as `text-indent:-99999px`, are a tenth of it.
 //
 // A box's lengths, each at most a million pixels or ten times a containing size of at most that, add up to a few
-// hundred million at most. Where boxes stand along the flow is kept within the page apart (margins.h), which leaves
-// room for a box's lengths beyond it: what many boxes add up to is kept there, not here.
+// hundred million at most. Where boxes stand along the flow is kept within the page apart (boxes/flow/margins.h), which
+// leaves room for a box's lengths beyond it: what many boxes add up to is kept there, not here.
 constexpr int longestLength = 1'000'000;
 // A percentage of a containing block's size, which is a length in that range.
 constexpr float largestPercentage = 1'000;

@@ -49,7 +49,7 @@ public:
     void countGeneratedText(std::size_t bytes, int depth) const;
 
     // Style text that the page's work passes over, for the work on this thread that is too fine-grained to be
-    // handed a stop: the scanners of style text (css_scan.h) count each pass here, whatever loop calls them, so that
+    // handed a stop: the scanners of style text (styles/scan.h) count each pass here, whatever loop calls them, so that
     // no way of reading a page's styles again and again goes unpaid. Nothing while no page's work is charged.
     static void chargeScanned(std::size_t bytes);
     // Other work of that kind, in steps.

@@ -17,8 +17,8 @@ constexpr std::size_t largestPage = 256 << 10;
 // Decoded into UTF-8, each of those bytes takes at most three (encoding.h), but makes no more characters than it was.
 constexpr std::size_t largestDecodedPage = 3 * largestPage;
 
-// What resolving a page's custom properties may write (css_page.h): several times the styles of a long page that
-// names a long font stack in every paragraph, and little beside the memory that a parse may take. A page's styles
+// What resolving a page's custom properties may write (styles/plain_styles.h): several times the styles of a long page
+// that names a long font stack in every paragraph, and little beside the memory that a parse may take. A page's styles
 // grow by about as much, and its text not at all.
 constexpr std::size_t mostSubstituted = 4 * largestPage;
 
@@ -34,7 +34,7 @@ const GumboVector* childrenOf(const GumboNode& node);
 // within that too. A page longer than `largest` is refused before it is parsed. Once the page is found within
 // bounds, `readParse`, when given, reads the parse, which lasts until it returns, so that the page need not be
 // parsed again for it. The parse, and the rest, end with LayoutStopped once the stop that this thread's work is
-// charged to (stop.h) is asked for.
+// charged to (cost/stop.h) is asked for.
 std::string whyNotParsed(std::string_view html, std::size_t largest = largestDecodedPage,
                          const std::function<void(const GumboNode& document)>& readParse = {});
 

@@ -27,7 +27,7 @@ bool refersToAny(std::string_view value, const Names& names);
 // is in double quotes. So no value that refers to a custom property is left for the library to substitute.
 //
 // Given `deferred` names, the custom properties are kept as they are, and so is each value that refers to one of those
-// names, for the elements of the page to resolve (element_variables.h).
+// names, for the elements of the page to resolve (styles/element_variables.h).
 std::string rewrittenDeclarations(std::string_view block, const Variables& around, SubstitutionBudget& budget,
                                   const Names* deferred = nullptr);
 

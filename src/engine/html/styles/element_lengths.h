@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// The lengths of one element of a page that the layout library cannot read (css_lengths.h): worked out with the
+// The lengths of one element of a page that the layout library cannot read (styles/lengths.h): worked out with the
 // element's font and the view as the library asks for its styles, or, for a percentage in a sum or a comparison,
 // once the width of the box's containing block is known, as it is laid out.
 class ElementLengths {

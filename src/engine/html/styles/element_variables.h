@@ -12,12 +12,12 @@ namespace engine {
 
 // The custom properties of one element of a page, as browsers have them: those that its rules and its style
 // attribute declare, over those of the elements around it, up to the root. The page's own preprocessing resolves what
-// the root and the body declare (css_page.h) and leaves the rest to the elements.
+// the root and the body declare (styles/plain_styles.h) and leaves the rest to the elements.
 //
 // A block of the element's rules that refers to them waits until the element is styled, when all of its blocks are
 // known and the elements around it have been styled, and is then handed on with each var() resolved, so that the
 // layout library reads no custom property and no var() itself. What resolving writes, for all the elements of a page
-// together, stays within `mostSubstituted` (bounds.h).
+// together, stays within `mostSubstituted` (read/bounds.h).
 class ElementVariables {
 public:
     using Add = std::function<void(const std::string& block, const std::string& baseUrl)>;

@@ -123,7 +123,7 @@ Level levelOf(std::string_view selectors, const PageStyles& styles) {
 }
 
 // Whether the selector names a generated box, which the library makes of a class of its own: the custom
-// properties of its rules are resolved here, since only the page's elements resolve them (element_variables.h).
+// properties of its rules are resolved here, since only the page's elements resolve them (styles/element_variables.h).
 bool namesGeneratedBox(std::string_view selector) {
     for (const std::string_view box : {":before", ":after"}) {
         for (std::size_t at = 0; at + box.size() <= selector.size(); ++at)

@@ -12,8 +12,8 @@
 
 namespace engine::flex {
 
-// The parts of a flex container's layout: its items as the library lays each out (flex_items.cpp), and its lines
-// of items, sized and placed (flex_lines.cpp).
+// The parts of a flex container's layout: its items as the library lays each out (items.cpp), and its lines
+// of items, sized and placed (lines.cpp).
 
 constexpr int unbounded = std::numeric_limits<int>::max() / 4;
 

@@ -30,7 +30,7 @@ void forEachCellPlaced(const litehtml::element& table,
                        const std::function<void(const litehtml::element& cell, double work)>& visit);
 
 // About how many children the library looks through to put those of the box that lack the parent that their table
-// gives them in one, once the other boxes that tables lack are there (table_boxes.h): it can take as long as the
+// gives them in one, once the other boxes that tables lack are there (missing_boxes.h): it can take as long as the
 // square of the children of a box.
 double movesToComplete(const litehtml::element& box);
 

@@ -1,5 +1,5 @@
-#include "engine/html/read/bounds.h"
 #include "engine/html/page.h"
+#include "engine/html/read/bounds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "engine/html/page.h"
 #include "engine/html/styles/hints.h"
 #include "engine/html/styles/list_numbers.h"
-#include "engine/html/page.h"
 
 #include <gtest/gtest.h>
 
