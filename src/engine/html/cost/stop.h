@@ -1,7 +1,5 @@
 #pragma once
 
-#include <litehtml/litehtml.h>
-
 #include <cstddef>
 #include <stop_token>
 #include <string>
@@ -102,12 +100,5 @@ private:
     mutable unsigned checks = 0;
     mutable double generatedBytes = 0, generatedTextDepth = 0;
 };
-
-// The element that the library would make for the tag, but one that checks the stop whenever it is styled, laid
-// out or placed, or places another, and that refuses the page as soon as its styles nest tables too deep. Every
-// tag that can lay anything out makes one, so that what the library does between two checks is at most one pass
-// over the words of one box. Null for the tags that keep their text as data and lay out nothing.
-litehtml::element::ptr stoppableElement(std::string_view tag, const litehtml::document::ptr& document,
-                                        const LayoutStop& stop);
 
 } // namespace engine

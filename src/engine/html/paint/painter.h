@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/fonts.h"
+#include "engine/html/boxes/element.h"
 #include "engine/html/cost/paint_time.h"
 #include "engine/html/cost/stop.h"
 #include "engine/html/paint/corners.h"
@@ -83,7 +84,7 @@ public:
     void get_language(std::string&, std::string&) const override {}
     litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& /*attributes*/,
                                           const litehtml::document::ptr& document) override {
-        return stoppableElement(tag, document, stop);
+        return pageElement(tag, document, stop);
     }
 
     // A layout set up for a font, which is given one word after the other. Each character that its first family

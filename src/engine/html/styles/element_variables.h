@@ -2,6 +2,8 @@
 
 #include "engine/html/styles/variables.h"
 
+#include <litehtml/litehtml.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,5 +52,16 @@ private:
     const css::Variables* visible = nullptr;
     std::optional<std::string> attribute;
 };
+
+// What each element of a page (boxes/element.h) makes of the custom properties in its styles. Its children read it
+// from their parent, which is styled before them.
+struct VariablesHeld {
+    ElementVariables variables;
+};
+
+inline const ElementVariables* variablesOf(const litehtml::element::ptr& element) {
+    const auto* held = dynamic_cast<const VariablesHeld*>(element.get());
+    return held ? &held->variables : nullptr;
+}
 
 } // namespace engine

@@ -13,4 +13,13 @@ std::size_t generatedTextIn(const litehtml::element& element);
 // How many elements lie around it.
 int depthOf(const litehtml::element& element);
 
+// An element of the page's own (boxes/element.h), whose generated text is counted as it is made. Its children have
+// it counted once they are reached, since the library gives an element that text before it styles them.
+struct TextOwner {
+    virtual void countGeneratedText() = 0;
+
+protected:
+    ~TextOwner() = default;
+};
+
 } // namespace engine

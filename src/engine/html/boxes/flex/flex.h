@@ -36,4 +36,15 @@ int layOutFlex(litehtml::element& container, int x, int y, int maxWidth, const L
 // it to set an inline container in its line: that of its first item.
 int baselineOf(litehtml::element& container, litehtml::element* firstItem);
 
+// Whether an element of the page's own (boxes/element.h) lays its children out as flex items, and whether its parent
+// lays it out as one. Its children read it from their parent, which is styled before them.
+struct FlexRole {
+    bool laysOutItems = false, isItem = false, alignsText = false;
+};
+
+inline bool placesItems(const litehtml::element::ptr& element) {
+    const auto* role = dynamic_cast<const FlexRole*>(element.get());
+    return role && role->laysOutItems;
+}
+
 } // namespace engine

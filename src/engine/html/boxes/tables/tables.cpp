@@ -119,6 +119,12 @@ void forEachCellPlaced(const litehtml::element& table,
     });
 }
 
+void giveCellsPlacingWork(const litehtml::element& table) {
+    forEachCellPlaced(table, [](const litehtml::element& cell, double work) {
+        if (const auto* depth = dynamic_cast<const TableDepth*>(&cell)) depth->placingInGrid = work;
+    });
+}
+
 double movesToComplete(const litehtml::element& box) {
     double moves = 0;
     bool inRun = false;

@@ -34,4 +34,20 @@ void forEachCellPlaced(const litehtml::element& table,
 // square of the children of a box.
 double movesToComplete(const litehtml::element& box);
 
+// What each element of the page's own (boxes/element.h) knows of the tables around it while the page is styled, and,
+// for a cell, the work that the library does to find its place in its table's grid once it reads the cell's spans.
+struct TableDepth {
+    int tablesAround = 0;
+    mutable double placingInGrid = 0;
+};
+
+inline int tablesAround(const litehtml::element::ptr& element) {
+    const auto* depth = dynamic_cast<const TableDepth*>(element.get());
+    return depth ? depth->tablesAround : 0;
+}
+
+// Gives each cell of the table the work that the library will do to place it in the table's grid
+// (`forEachCellPlaced`), for the cell to count once the library reads its spans.
+void giveCellsPlacingWork(const litehtml::element& table);
+
 } // namespace engine
