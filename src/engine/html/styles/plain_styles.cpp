@@ -172,17 +172,12 @@ std::string quotedAttribute(std::string_view value) {
     return quoted + "\"";
 }
 
-} // namespace
-
-std::string pageWithPlainStyles(std::string_view html, const GumboNode& document, std::size_t substitutionBudget) {
-    const PageStyles styles = StyleFinder(html).find(document);
+// Declares the custom properties that the page's sheets and style attributes give the root and the body, and
+// answers the names that other elements declare too: what refers to them is left for the elements to resolve.
+css::Names declareVariables(std::string_view html, const PageStyles& styles, css::Variables& root,
+                            css::Variables& body) {
     const auto sheetOf = [&](const StyleSheet& sheet) { return html.substr(sheet.start, sheet.end - sheet.start); };
-
-    css::SubstitutionBudget budget(substitutionBudget);
-    css::Variables root(budget);
-    css::Variables body(budget, &root);
     const auto variablesAt = [&](Level level) -> css::Variables& { return level == Level::Root ? root : body; };
-    // The names that other elements declare too: what refers to them is left for the elements to resolve.
     css::Names deferred;
     for (const StyleSheet& sheet : styles.sheets) {
         if (!sheet.applies) continue;
@@ -208,6 +203,36 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
             css::declareCustomProperties(attribute.value, variablesAt(attribute.level));
         if (attribute.level == Level::Other) css::addDeclaredNames(attribute.value, deferred);
     }
+    return deferred;
+}
+
+// The page with each edit's bytes in place of those that it stands for. An element that the parser copies shares
+// its attributes' bytes with the one that it copied, so an edit within one before it is passed over.
+std::string withEdits(std::string_view html, std::vector<Edit> edits) {
+    std::ranges::sort(edits, {}, &Edit::start);
+    std::string page;
+    std::size_t at = 0;
+    for (const Edit& edit : edits) {
+        if (edit.start < at) continue;
+        page += html.substr(at, edit.start - at);
+        page += edit.text;
+        at = edit.end;
+    }
+    return page + std::string(html.substr(at));
+}
+
+} // namespace
+
+std::string pageWithPlainStyles(std::string_view html, const GumboNode& document, std::size_t substitutionBudget) {
+    const PageStyles styles = StyleFinder(html).find(document);
+    const auto sheetOf = [&](const StyleSheet& sheet) { return html.substr(sheet.start, sheet.end - sheet.start); };
+
+    css::SubstitutionBudget budget(substitutionBudget);
+    css::Variables root(budget);
+    css::Variables body(budget, &root);
+    const auto variablesAt = [&](Level level) -> css::Variables& { return level == Level::Root ? root : body; };
+    // The names that other elements declare too: what refers to them is left for the elements to resolve.
+    const css::Names deferred = declareVariables(html, styles, root, body);
     const css::Names* leftToElements = deferred.empty() ? nullptr : &deferred;
 
     const auto plainRule = [&](std::string_view selectors, std::string_view block) {
@@ -242,17 +267,7 @@ std::string pageWithPlainStyles(std::string_view html, const GumboNode& document
         edits.push_back({attribute.start, attribute.end, quotedAttribute(rewritten)});
     }
 
-    std::ranges::sort(edits, {}, &Edit::start);
-    std::string page;
-    std::size_t at = 0;
-    for (const Edit& edit : edits) {
-        // An element that the parser copies shares its attributes' bytes with the one that it copied.
-        if (edit.start < at) continue;
-        page += html.substr(at, edit.start - at);
-        page += edit.text;
-        at = edit.end;
-    }
-    return page + std::string(html.substr(at));
+    return withEdits(html, std::move(edits));
 }
 
 } // namespace engine
