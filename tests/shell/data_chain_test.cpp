@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using Stage = StartupScene::Stage;
 
 // The start-up scene's chain of requests, from the pictures of the leads to an installed pack.

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using Stage = StartupScene::Stage;
 
 TEST_F(Startup, TheDeviceLanguagePicksTheArtAndTheServersCode) {
     const std::tuple<Language, std::string, std::string> cases[] = {
