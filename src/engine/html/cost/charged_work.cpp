@@ -18,10 +18,10 @@ namespace engine {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double sanitizedSlowdown = 3;
+constexpr double sanitizedSlowdown = 4;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr double sanitizedSlowdown = 3;
+constexpr double sanitizedSlowdown = 4;
 #else
 constexpr double sanitizedSlowdown = 1;
 #endif

@@ -108,10 +108,14 @@ std::string lowered(std::string text) {
     return text;
 }
 
-// The names of a font-family list, without their quotes.
+// Far more than any page names to find faces for its text. Asking the system what a name stands for takes some tens
+// of microseconds, so a list of thousands would take seconds of the page's time for names that nothing is drawn in.
+constexpr std::size_t mostNamesInAList = 64;
+
+// The names of a font-family list, without their quotes: the first of them, as many as are looked for.
 std::vector<std::string> namesIn(std::string_view families) {
     std::vector<std::string> names;
-    while (!families.empty()) {
+    while (!families.empty() && names.size() < mostNamesInAList) {
         const auto comma = std::min(families.find(','), families.size());
         std::string name(families.substr(0, comma));
         families.remove_prefix(std::min(comma + 1, families.size()));

@@ -55,9 +55,10 @@ struct ChosenFace {
 // What the installed families offer to the styles of a page. It keeps what it has found for as long as it lasts.
 class InstalledFamilies {
 public:
-    // The families of a font-family list that are installed, in its order and each once, with the faces that CSS
-    // picks in them. A generic family stands for the family that the system gives for it. The first is the default
-    // family's when none of them is installed, so the list is empty only on a system without fonts.
+    // The families of a font-family list, of its first few dozen names, that are installed, in its order and each
+    // once, with the faces that CSS picks in them. A generic family stands for the family that the system gives for
+    // it. The first is the default family's when none of them is installed, so the list is empty only on a system
+    // without fonts.
     std::vector<ChosenFace> facesFor(std::string_view families, FaceStyle wanted);
 
 private:
