@@ -27,10 +27,10 @@ def nested(opening, closing, times, inside):
 
 TABLE, END_TABLE = "<table><tr><td>", "</td></tr></table>"
 
-# Pages of some 250 KB or less that take seconds to lay out or draw, about as long as the view takes on before it
-# refuses them, each made of other boxes: tables, boxes that styles make of other elements, the boxes that a table
-# lacks and the library builds around its text, the lines of a list item, layers that the whole page is drawn again
-# for, and the grid of a table whose cells reach down through all its rows.
+# Pages of some 250 KB or less that take from some tenths of a second to seconds to lay out or draw, up to as long as
+# the view takes on before it refuses them, each made of other boxes: tables, boxes that styles make of other
+# elements, the boxes that a table lacks and the library builds around its text, the lines of a list item, layers that
+# the whole page is drawn again for, and the grid of a table whose cells reach down through all its rows.
 SLOW_PAGES = {
     "tables": nested(TABLE, END_TABLE, 4, words(128_000)),
     "tables made of font elements": nested(

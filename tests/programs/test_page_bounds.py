@@ -33,8 +33,8 @@ COSTLY_PAGES = {
         "paragraphs each in a layer of their own", "cells reaching down through thousands of rows"]},
 }
 
-# Refused after some seconds of a core, and some 90 MiB.
-COSTLIEST_REFUSAL = (SLOW_PAGES["tables"], LONG_LAYOUT)
+# Refused after a second or so of a core, and some tens of MiB.
+COSTLIEST_REFUSAL = (SLOW_PAGES["cells reaching down through thousands of rows"], LONG_LAYOUT)
 
 
 # Each shown page says so in this colour.

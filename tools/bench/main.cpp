@@ -282,6 +282,20 @@ std::string longLegalPageInATable() {
     return page;
 }
 
+// The same policy inside the layout tables of an older site, four deep, each of which measures the cell inside it in
+// several widths.
+std::string longLegalPageInNestedTables() {
+    std::string page = longLegalPage();
+    std::string tables, ends;
+    for (int table = 0; table < 4; ++table) {
+        tables += "<table cellpadding=4><tr><td>";
+        ends += "</td></tr></table>";
+    }
+    page.insert(page.find("<body>") + std::string_view("<body>").size(), tables);
+    page.insert(page.rfind("</body>"), ends);
+    return page;
+}
+
 // The page is laid out off the main thread, which should leave each frame short.
 void showPrivacyPage(benchmark::State& state, const std::string& page) {
     const server::Listener server(0, [&page](const httplib::Request&, httplib::Response& response) {
@@ -308,6 +322,11 @@ void longPrivacyPageInATable(benchmark::State& state) {
     showPrivacyPage(state, longLegalPageInATable());
 }
 BENCHMARK(longPrivacyPageInATable)->Iterations(5)->Unit(benchmark::kSecond);
+
+void longPrivacyPageInNestedTables(benchmark::State& state) {
+    showPrivacyPage(state, longLegalPageInNestedTables());
+}
+BENCHMARK(longPrivacyPageInNestedTables)->Iterations(5)->Unit(benchmark::kSecond);
 
 // Some 230 KB of words in six nested tables, which the view refuses, and then again each time that it loads the page
 // once more, a second later.

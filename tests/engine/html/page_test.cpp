@@ -119,10 +119,15 @@ TEST(HtmlPage, APageWhoseTablesLackBoxesIsDrawnAsTheSamePageWithThoseBoxesWritte
     }
 }
 
-// What is costly only in the library's way of building those boxes, and text that styles add as ordinary pages do.
+// What is costly only in the library's way of building those boxes or of measuring the cells of tables inside tables,
+// and text that styles add as ordinary pages do.
 TEST(HtmlPage, PagesThatOnlyLookCostlyAreShown) {
     for (const std::string& page : {
              repeated("<div style='display:table'>", 4) + repeated("a ", 30000),
+             // Measured again at each width of each table around it, its text would take several times the steps
+             // that any page may.
+             repeated("<div style='display:table'>", 4) + repeated("a ", 60000),
+             repeated("<table border=1 cellpadding=4><tr><td>", 4) + policy(1100),
              "<div style='display:table-row'>" +
                  repeated("\n  <p>\n    We keep your place in the story.\n  </p>", 1000),
              "<style>li::before{content:\"\\2713  \"} a::after{content:\" (link)\"}</style><ul>" +

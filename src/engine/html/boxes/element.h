@@ -5,6 +5,7 @@
 #include "engine/html/boxes/flow/line_ends.h"
 #include "engine/html/boxes/flow/margins.h"
 #include "engine/html/boxes/tables/bounds.h"
+#include "engine/html/boxes/tables/measures.h"
 #include "engine/html/boxes/tables/missing_boxes.h"
 #include "engine/html/boxes/tables/row_order.h"
 #include "engine/html/boxes/tables/tables.h"
@@ -41,9 +42,10 @@ litehtml::element::ptr pageElement(std::string_view tag, const litehtml::documen
 // `Tag` that it would make, but one that checks the stop whenever it is styled, laid out or placed, or places another,
 // and that refuses the page as soon as its styles nest tables too deep, so that what the library does between two
 // checks is at most one pass over the words of one box. Each of its roles is kept beside the part of the view that
-// owns it, where its children read theirs from it: its tables (tables/tables.h), its flex layout (flex/flex.h), the
-// margins of the blocks in its flow and their alignment (flow/margins.h, flow/block_alignment.h), its custom
-// properties (styles/element_variables.h) and its generated text (styles/generated_text.h).
+// owns it, where its children read theirs from it: its tables (tables/tables.h) and what it keeps of its layouts as
+// one of their cells (tables/measures.h), its flex layout (flex/flex.h), the margins of the blocks in its flow and
+// their alignment (flow/margins.h, flow/block_alignment.h), its custom properties (styles/element_variables.h) and
+// its generated text (styles/generated_text.h).
 //
 // The library styles an element and then each of its children, builds the boxes that its tables lack, readies the
 // tables, and lays the page out and draws it, each element laying out and placing its children in turn. So every
@@ -51,6 +53,7 @@ litehtml::element::ptr pageElement(std::string_view tag, const litehtml::documen
 template <class Tag>
 class PageElement : public Tag,
                     public TableDepth,
+                    public MeasuredCell,
                     public TextOwner,
                     public VariablesHeld,
                     public MarginsHeld,
@@ -167,6 +170,7 @@ public:
     int render(int x, int y, int maxWidth, bool secondPass) override {
         stop.check();
         maxWidth = inRange(maxWidth);
+        if (const auto width = answer(*this, this->m_boxes, x, y, maxWidth, secondPass)) return *width;
         const bool aligns = alignsText && !std::exchange(aligningText, true);
         const int width = layOut(x, y, maxWidth, secondPass);
         if (aligns) {
@@ -174,7 +178,16 @@ public:
             alignText(*this);
         }
         alignInFlow(maxWidth);
+        keep(*this, x, y, maxWidth, secondPass, width);
         return width;
+    }
+
+    // A cell that its table aligns in the middle or at the bottom of its row has its boxes moved down in it.
+    void apply_vertical_align() override {
+        const auto top = [this] { return this->m_boxes.empty() ? 0 : this->m_boxes.front()->top(); };
+        const int before = top();
+        Tag::apply_vertical_align();
+        boxesMovedDown(top() - before);
     }
 
     void calc_outlines(int containingWidth) override {
@@ -278,9 +291,11 @@ private:
             this->m_cache_line_right.invalidate();
             return layOutFlex(*this, x, y, maxWidth, stop, firstItem);
         }
-        if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table ||
-            this->is_replaced())
+        if (this->m_display == litehtml::display_table || this->m_display == litehtml::display_inline_table) {
+            if (this->m_grid) beginLayingOutCells(*this->m_grid);
             return Tag::render(x, y, maxWidth, secondPass);
+        }
+        if (this->is_replaced()) return Tag::render(x, y, maxWidth, secondPass);
         margins.begin();
         parentWidth = maxWidth;
         const int width = Tag::render(x, y, maxWidth, secondPass);
